@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Routine.h"
+
+namespace hexolo {
+
+class Object;
+class World;
+
+// Behaviour attached to an object. The world calls Start once before the first Update,
+// Update every frame and FixedUpdate at the fixed rate, while the component is enabled and
+// its object is active in the hierarchy.
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Object& Owner() const { return *owner_; }
+    World& GetWorld() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Runs the routine until its first wait; it then resumes from the frame loop.
+    // The routine stops when this component is destroyed or its object deactivated.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void FixedUpdate(float /*dt*/) {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+  protected:
+    Component() = default;
+
+  private:
+    friend class Object;
+    friend class World;
+    Object* owner_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool enabledNotified_ = false;  // OnEnable has run without a matching OnDisable
+    uint64_t createdFrame_ = 0;
+};
+
+}  // namespace hexolo

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/TweenSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/input/Input.h"
+
+namespace hexolo {
+
+class Camera;
+class KeyValueStore;
+class WallClock;
+class Random;
+
+struct WorldConfig {
+    float FixedDeltaTime = 0.02f;    // fixed-rate tick length
+    int MaxFixedTicksPerFrame = 5;   // the accumulator drops time beyond this
+    float MaxDeltaTime = 1.f / 3.f;  // longer frames (a stall, a debugger) count as this long
+    int ScreenWidth = 1080;          // pixels, portrait
+    int ScreenHeight = 1920;
+};
+
+// What the world hands to game code besides the scene: the store, the wall clock and the
+// seeded random source. Not owned.
+struct WorldServices {
+    KeyValueStore* Store = nullptr;
+    WallClock* Clock = nullptr;
+    Random* Rng = nullptr;
+};
+
+// Draws the scene at the end of a frame; the windowed build provides one.
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+    virtual void Draw(World& world) = 0;
+};
+
+// The scene and its frame loop. Frame(dt) runs, in this order: Start of components made
+// before this frame, input events, fixed-rate ticks (FixedUpdate), Update, routines, tweens,
+// deferred destroys, draw. Objects, components, routines and tweens made during a frame take
+// part from the next frame on.
+class World {
+  public:
+    explicit World(WorldConfig config = {}, WorldServices services = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    // Marks the object and its subtree; they are removed at the end of the frame (or at
+    // once when called outside a frame). Its routines and tweens stop now.
+    void Destroy(Object* object);
+    void Frame(float dt);
+
+    const std::vector<Object*>& Roots() const { return roots_; }
+    Object* Find(std::string_view name) const;  // depth-first by name
+    size_t ObjectCount() const { return objects_.size(); }
+
+    double Time() const { return time_; }
+    float DeltaTime() const { return deltaTime_; }
+    uint64_t FrameCount() const { return frame_; }
+    bool InFrame() const { return inFrame_; }
+    const WorldConfig& Config() const { return config_; }
+
+    Input& GetInput() { return input_; }
+    TweenSystem& Tweens() { return tweens_; }
+    RoutineScheduler& Routines() { return routines_; }
+
+    Camera* MainCamera() const { return mainCamera_; }
+    void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+
+    int ScreenWidth() const { return config_.ScreenWidth; }
+    int ScreenHeight() const { return config_.ScreenHeight; }
+    void SetScreenSize(int width, int height);
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Services; each is asserted present where it is used.
+    KeyValueStore& Store() const;
+    WallClock& Clock() const;
+    Random& Rng() const;
+    const WorldServices& Services() const { return services_; }
+
+  private:
+    friend class Object;
+    friend class Component;
+    void Register(Component* c);
+    void MarkDestroyed(Object* o);
+    void FlushDestroyed();
+    void RemoveRoot(Object* o);
+
+    WorldConfig config_;
+    WorldServices services_;
+    std::vector<std::shared_ptr<Object>> objects_;
+    std::vector<Object*> roots_;
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<Object*> pendingDestroy_;
+    RoutineScheduler routines_;
+    TweenSystem tweens_;
+    Input input_;
+    Camera* mainCamera_ = nullptr;
+    Renderer* renderer_ = nullptr;
+    double time_ = 0;
+    double fixedAccumulator_ = 0;
+    float deltaTime_ = 0;
+    uint64_t frame_ = 0;
+    bool inFrame_ = false;
+    bool tearingDown_ = false;
+    int targetFrameRate_ = -1;
+};
+
+}  // namespace hexolo

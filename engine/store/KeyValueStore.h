@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hexolo {
+
+// Integer, float, string and integer-array entries by key, written through at once. A key holds
+// one typed value; reading it as another type gives the default.
+class KeyValueStore {
+  public:
+    virtual ~KeyValueStore() = default;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.f) const = 0;
+    virtual std::string GetString(std::string_view key,
+                                  std::string_view defaultValue = {}) const = 0;
+    virtual std::vector<int> GetIntArray(std::string_view key) const = 0;  // empty when absent
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void SetIntArray(std::string_view key, const std::vector<int>& values) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+};
+
+}  // namespace hexolo

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Log.h"
+#include "tests/support/WorldFixture.h"
+
+namespace hexolo {
+namespace {
+
+using testing::WorldFixture;
+
+// Writes every callback it receives to a shared journal.
+class Recorder : public Component {
+  public:
+    Recorder(std::vector<std::string>* log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+    void Start() override { Note("Start"); }
+    void Update(float) override { Note("Update"); }
+    void FixedUpdate(float) override { Note("Fixed"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+  private:
+    void Note(const char* what) { log_->push_back(tag_ + "." + what); }
+    std::vector<std::string>* log_;
+    std::string tag_;
+};
+
+// The journal outlives the world, which tells its components when it is torn down.
+class JournalWorld : public WorldFixture {
+  protected:
+    std::vector<std::string> log;
+};
+
+TEST_F(JournalWorld, UpdateRunsInCreationOrderAfterStart) {
+    world().CreateObject("a")->AddComponent<Recorder>(&log, "a");
+    world().CreateObject("b")->AddComponent<Recorder>(&log, "b");
+    log.clear();
+    Step(1, 0.01f);  // shorter than a fixed tick
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+    log.clear();
+    Step(1, 0.01f);  // the two frames add up to one fixed tick
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Fixed", "b.Fixed", "a.Update", "b.Update"}));
+}
+
+TEST_F(WorldFixture, FixedTicksFollowAccumulatedTimeWithACap) {
+    int ticks = 0;
+    struct Ticker : Component {
+        int* n;
+        explicit Ticker(int* p) : n(p) {}
+        void FixedUpdate(float) override { ++*n; }
+    };
+    world().CreateObject("t")->AddComponent<Ticker>(&ticks);
+    Step(10, 0.05f);  // 0.5 s at 0.02 s per tick
+    EXPECT_EQ(ticks, 25);
+    ticks = 0;
+    Step(1, 0.3f);  // 15 ticks owed, capped per frame
+    EXPECT_EQ(ticks, world().Config().MaxFixedTicksPerFrame);
+}
+
+TEST_F(JournalWorld, ComponentAddedDuringUpdateWaitsForNextFrame) {
+    struct Spawner : Component {
+        std::vector<std::string>* log;
+        bool done = false;
+        explicit Spawner(std::vector<std::string>* l) : log(l) {}
+        void Update(float) override {
+            if (done) return;
+            done = true;
+            GetWorld().CreateObject("late")->AddComponent<Recorder>(log, "late");
+        }
+    };
+    world().CreateObject("s")->AddComponent<Spawner>(&log);
+    Step(1, 0.005f);  // frames too short for a fixed tick
+    EXPECT_EQ(log, (std::vector<std::string>{"late.OnEnable"}));
+    Step(1, 0.005f);
+    EXPECT_EQ(log, (std::vector<std::string>{"late.OnEnable", "late.Start", "late.Update"}));
+}
+
+TEST_F(JournalWorld, DestroyDuringFrameTakesEffectAtItsEnd) {
+    Object* victim = world().CreateObject("victim");
+    Object* child = world().CreateObject("child", victim);
+    victim->AddComponent<Recorder>(&log, "v");
+    child->AddComponent<Recorder>(&log, "c");
+    struct Killer : Component {
+        Object* target;
+        bool* sawItDuringFrame;
+        Killer(Object* t, bool* s) : target(t), sawItDuringFrame(s) {}
+        void Update(float) override {
+            if (!target) return;
+            GetWorld().Destroy(target);
+            *sawItDuringFrame = GetWorld().Find("victim") == nullptr && target->IsDestroyed();
+            target = nullptr;
+        }
+    };
+    bool flagged = false;
+    world().CreateObject("killer")->AddComponent<Killer>(victim, &flagged);
+    std::weak_ptr<Object> weak = victim->Weak();
+    log.clear();
+    Step(1, 0.005f);  // victim (made first) updates, then killer destroys it
+    EXPECT_TRUE(flagged);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(world().ObjectCount(), 1u);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"v.Start", "c.Start", "v.Update", "c.Update", "v.OnDisable",
+                                        "c.OnDisable", "v.OnDestroy", "c.OnDestroy"}));
+    log.clear();
+    Step();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(WorldFixture, DestroyStopsRoutinesAndTweensOfTheObject) {
+    struct Waiter : Component {
+        int* resumed;
+        explicit Waiter(int* r) : resumed(r) {}
+        Routine Wait() {
+            co_await WaitSeconds(0.1);
+            ++*resumed;
+        }
+    };
+    int resumed = 0;
+    Object* o = world().CreateObject("o");
+    auto* w = o->AddComponent<Waiter>(&resumed);
+    w->StartRoutine(w->Wait());
+    world().Tweens().MoveLocal(o, {1, 0, 0}, 1.f);
+    int steps = 0;
+    world().Tweens().Value(w, 0.f, 1.f, 1.f, [&](float) { ++steps; });
+    ASSERT_EQ(world().Routines().Count(), 1u);
+    ASSERT_EQ(world().Tweens().Count(), 2u);
+    world().Destroy(o);  // outside a frame: at once
+    EXPECT_EQ(world().Routines().Count(), 0u);
+    EXPECT_EQ(world().Tweens().Count(), 0u);
+    StepSeconds(0.5f);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(steps, 0);
+}
+
+TEST_F(JournalWorld, DeactivationSkipsUpdateAndTellsComponents) {
+    Object* parent = world().CreateObject("parent");
+    Object* child = world().CreateObject("child", parent);
+    child->AddComponent<Recorder>(&log, "c");
+    Step(1, 0.005f);
+    log.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    Step(1, 0.005f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
+
+    child->SetActive(false);
+    parent->SetActive(true);  // the child stays inactive by itself
+    EXPECT_EQ(log.size(), 1u);
+    child->SetActive(true);
+    Step(1, 0.005f);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnEnable", "c.Update"}));
+}
+
+TEST_F(JournalWorld, ReparentingUnderInactiveObjectDisables) {
+    Object* hidden = world().CreateObject("hidden");
+    hidden->SetActive(false);
+    Object* o = world().CreateObject("o");
+    o->AddComponent<Recorder>(&log, "o");
+    o->SetParent(hidden);
+    EXPECT_EQ(log, (std::vector<std::string>{"o.OnEnable", "o.OnDisable"}));
+}
+
+TEST_F(JournalWorld, TearDownDestroysEverything) {
+    world().CreateObject("a")->AddComponent<Recorder>(&log, "a");
+    Restart();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(world().ObjectCount(), 0u);
+}
+
+TEST_F(WorldFixture, ThrowingUpdateIsLoggedAndSkipped) {
+    struct Thrower : Component {
+        void Update(float) override { throw std::runtime_error("boom"); }
+    };
+    int updates = 0;
+    struct Counter : Component {
+        int* n;
+        explicit Counter(int* p) : n(p) {}
+        void Update(float) override { ++*n; }
+    };
+    Log::SetEcho(false);
+    std::vector<std::string> lines;
+    Log::SetCapture(&lines);
+    world().CreateObject("t")->AddComponent<Thrower>();
+    world().CreateObject("c")->AddComponent<Counter>(&updates);
+    Step(2);
+    Log::SetCapture(nullptr);
+    Log::SetEcho(true);
+    EXPECT_EQ(updates, 2);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("boom"), std::string::npos);
+}
+
+TEST_F(WorldFixture, FrameTimeIsClampedAndCounted) {
+    Step(1, 5.f);
+    EXPECT_FLOAT_EQ(world().DeltaTime(), world().Config().MaxDeltaTime);
+    Step(1, -1.f);
+    EXPECT_FLOAT_EQ(world().DeltaTime(), 0.f);
+    EXPECT_EQ(world().FrameCount(), 2u);
+}
+
+TEST_F(WorldFixture, GetComponentSearchesUpAndDown) {
+    struct Marker : Component {};
+    Object* top = world().CreateObject("top");
+    Object* mid = world().CreateObject("mid", top);
+    Object* leaf = world().CreateObject("leaf", mid);
+    auto* m = top->AddComponent<Marker>();
+    EXPECT_EQ(leaf->GetComponentInParent<Marker>(), m);
+    EXPECT_EQ(top->GetComponentInChildren<Marker>(), m);
+    EXPECT_EQ(leaf->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(world().Find("leaf"), leaf);
+    EXPECT_EQ(mid->FindChild("leaf"), leaf);
+}
+
+}  // namespace
+}  // namespace hexolo
