@@ -4,7 +4,7 @@
 
 int main() {
     std::puts(
-        "hexolo: the window is not built yet; run build/default/app/hexolo-sim for the headless "
+        "hexolo: the window is not built yet; run build/default/bin/hexolo-sim for the headless "
         "game.");
     return 0;
 }
