@@ -1,0 +1,35 @@
+#pragma once
+
+#include "board/ActionType.h"
+#include "engine/math/Vector.h"
+
+namespace hexolo {
+
+class Object;
+
+// One queued move of a tile.
+struct ActionCellHexa {
+    ActionType Action = ActionType::SpawnFromBottom;
+    float TimeDelay = 0;  // seconds to wait before the move starts
+    Object* OldParent = nullptr;
+    Object* NewParent = nullptr;
+    Vec3 Start;
+    Vec3 End;
+
+    ActionCellHexa() = default;
+    ActionCellHexa(ActionType action, Object* oldParent, Object* newParent, const Vec3& start,
+                   const Vec3& end, float timeDelay)
+        : Action(action),
+          TimeDelay(timeDelay),
+          OldParent(oldParent),
+          NewParent(newParent),
+          Start(start),
+          End(end) {}
+
+    // How long the move itself takes, without the delay.
+    static float Duration(ActionType action);
+    // TimeDelay plus the move's duration.
+    float GetTotalTime() const { return TimeDelay + Duration(Action); }
+};
+
+}  // namespace hexolo

@@ -1,0 +1,7 @@
+#include "board/BoardHost.h"
+
+namespace hexolo {
+
+BoardHost* BoardHost::Instance = nullptr;
+
+}  // namespace hexolo
