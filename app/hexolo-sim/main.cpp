@@ -1,13 +1,88 @@
-// Headless driver: reads commands on standard input and answers JSON lines.
+// Headless driver: builds the game scene without a window, reads one command per line on
+// standard input and answers each with one JSON line on standard output.
+//
+//   hexolo-sim [--store PATH] [--seed N] [--now "MM/dd/yyyy HH:mm:ss"]
+#include <cstdint>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
-int main() {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (line == "quit") break;
-        if (line.empty()) continue;
-        std::cout << "{\"ok\":false,\"error\":\"unknown command\"}" << std::endl;
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "play/GameScene.h"
+#include "play/sim/SimCommand.h"
+#include "play/sim/SimDriver.h"
+
+namespace {
+
+struct Options {
+    std::string StorePath;  // empty: in memory
+    uint64_t Seed = 1;
+    std::optional<hexolo::DateTime> Now;
+};
+
+int Usage(const std::string& problem) {
+    std::cerr << "hexolo-sim: " << problem << "\n"
+              << "usage: hexolo-sim [--store PATH] [--seed N] [--now \"MM/dd/yyyy HH:mm:ss\"]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace hexolo;
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Usage("missing value for " + arg);
+        const std::string value = argv[++i];
+        if (arg == "--store") {
+            options.StorePath = value;
+        } else if (arg == "--seed") {
+            const auto seed = ParseSimInteger(value);
+            if (!seed || *seed < 0) return Usage("bad seed: " + value);
+            options.Seed = static_cast<uint64_t>(*seed);
+        } else if (arg == "--now") {
+            options.Now = ParseDateTime(value);
+            if (!options.Now) return Usage("bad date-time: " + value);
+        } else {
+            return Usage("unknown option " + arg);
+        }
     }
-    return 0;
+
+    std::unique_ptr<KeyValueStore> store;
+    if (options.StorePath.empty()) {
+        store = std::make_unique<MemoryStore>();
+    } else {
+        store = SqliteStore::Open(options.StorePath);
+        if (store == nullptr) return Usage("cannot open store " + options.StorePath);
+    }
+    std::unique_ptr<WallClock> clock;
+    ManualWallClock* manual = nullptr;
+    if (options.Now) {
+        auto owned = std::make_unique<ManualWallClock>(*options.Now);
+        manual = owned.get();
+        clock = std::move(owned);
+    } else {
+        clock = std::make_unique<SystemWallClock>();
+    }
+    Random rng(options.Seed);
+
+    int status = 0;
+    {
+        World world(WorldConfig{}, WorldServices{store.get(), clock.get(), &rng});
+        GameScene scene = GameScene::Build(world);
+        SimDriver driver(world, scene, manual);
+        std::string line;
+        while (!driver.QuitRequested() && std::getline(std::cin, line)) {
+            if (const auto answer = driver.Execute(line)) std::cout << *answer << std::endl;
+        }
+        if (!std::cout) status = 1;
+    }
+    return status;
 }

@@ -1,0 +1,7 @@
+#include "meta/LevelFlow.h"
+
+namespace hexolo {
+
+LevelFlow* LevelFlow::Instance = nullptr;
+
+}  // namespace hexolo

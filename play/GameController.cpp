@@ -1,0 +1,360 @@
+#include "play/GameController.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "board/CellHexa.h"
+#include "board/catalogue/LevelHexa.h"
+#include "board/catalogue/LevelRecord.h"
+#include "board/catalogue/MapHexa.h"
+#include "board/catalogue/MapRecord.h"
+#include "board/catalogue/RecordFields.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "meta/BottomPanelController.h"
+#include "meta/CurrencyManager.h"
+#include "meta/StreakController.h"
+#include "net/UserController.h"
+#include "play/GameControllerHost.h"
+#include "play/NotificationNewBooster.h"
+#include "play/NotificationNewTile.h"
+#include "play/NotificationTarget.h"
+#include "play/TutorialController.h"
+#include "services/AnalyticsController.h"
+#include "services/PluginController.h"
+
+namespace hexolo {
+
+GameController* GameController::Instance = nullptr;
+
+namespace {
+
+void LogEvent(const std::string& name) {
+    if (AnalyticsController::Instance != nullptr) AnalyticsController::Instance->LogEvent(name);
+}
+
+int32_t LevelUnlockTournament() {
+    UserController* user = UserController::GetInstance();
+    return user != nullptr ? user->LevelUnlockTournament()
+                           : UserController::DefaultLevelUnlockTournament;
+}
+
+void ActiveButtonRank() {
+    if (BottomPanelController::Instance != nullptr)
+        BottomPanelController::Instance->ActiveButtonRank();
+}
+
+void SetShown(Object* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+}  // namespace
+
+GameController::GameController(World& world) : world_(world), host_(std::make_unique<Host>(*this)) {
+    if (Instance == nullptr) {
+        Instance = this;
+        world.SetTargetFrameRate(TargetFrameRate);
+        world.GetInput().SetMultiTouchEnabled(false);
+        BoardHost::Instance = host_.get();
+        LevelFlow::Instance = this;
+    }
+    CurrentLevel = world.Store().GetInt("CurrentLevel", 0);
+    LevelRecordSource = [](int32_t level) { return std::string(LevelHexa::RecordForLevel(level)); };
+}
+
+GameController::~GameController() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    if (BoardHost::Instance == host_.get()) BoardHost::Instance = nullptr;
+    if (LevelFlow::Instance == this) LevelFlow::Instance = nullptr;
+}
+
+KeyValueStore& GameController::Store() const {
+    return world_.Store();
+}
+
+void GameController::Update(float /*dt*/) {
+    // Development shortcut: skip to the next level (not stored).
+    if (world_.GetInput().KeyDown(Key::Space)) {
+        CurrentLevel += 1;
+        if (CurrentLevel >= LevelUnlockTournament()) ActiveButtonRank();
+        RestartLevel();
+    }
+    if (IsPlaying) RefreshBoosterLabels();
+}
+
+void GameController::RefreshBoosterLabels() {
+    const CurrencyManager* wallet = CurrencyManager::Instance;
+    if (wallet == nullptr) return;
+    const auto show = [](Text* label, int32_t count) {
+        if (label != nullptr) label->SetText(count == 0 ? "+" : std::to_string(count));
+    };
+    show(TextSkillHammer, wallet->CountSkillHammer);
+    show(TextSkillSpawn, wallet->CountSkillSpawn);
+    show(TextSkillHand, wallet->CountSkillHand);
+}
+
+void GameController::ShowLevel(int32_t Level) {
+    CurrentLevel = Level;
+    LoadMap();
+}
+
+void GameController::NextLevel() {
+    LoadMap();
+}
+
+void GameController::RestartLevel() {
+    SetCache(false);
+    LoadMap();
+    if (StreakController::Instance != nullptr) StreakController::Instance->DownRankStreak();
+}
+
+bool GameController::BoosterGate(int32_t level, Object* button, Object* lock) {
+    const bool unlocked = CurrentLevel >= level;
+    SetShown(button, unlocked);
+    SetShown(lock, !unlocked);
+    if (CurrentLevel != level) return true;
+    const std::string flag = "UnlockBooster" + std::to_string(level);
+    if (Store().GetInt(flag, 0) != 0) return true;
+    Store().SetInt(flag, 1);
+    if (NotifyNewBooster == nullptr) return true;
+    // The notice calls LoadMap again when it closes.
+    NotifyNewBooster->Show(level);
+    return false;
+}
+
+void GameController::LoadMap() {
+    if (!BoosterGate(LevelUnlockHammer, SkillHammer, LockSkillHammer)) return;
+    if (!BoosterGate(LevelUnlockHand, SkillHand, LockSkillHand)) return;
+    if (!BoosterGate(LevelUnlockSpawn, SkillSpawn, LockSkillSpawn)) return;
+
+    if (NotifyNewTile != nullptr) {
+        if (CurrentLevel == LevelNoticeIce) NotifyNewTile->Show(NotificationNewTile::TypeIce);
+        if (CurrentLevel == LevelNoticeWood) NotifyNewTile->Show(NotificationNewTile::TypeWood);
+    }
+
+    if (Camera* camera = world_.MainCamera()) camera->OrthographicSize = LevelCameraSize;
+    if (PluginController::Instance != nullptr) PluginController::Instance->TimeCountBreak = 0;
+    UseHammer = UseHand = false;
+    LaneHexaByHand = nullptr;
+    showSettingGame = false;
+
+    try {
+        BuildLevel();
+    } catch (const std::exception& error) {
+        CountErrorLoadMap += 1;
+        Log::Exception(error, "LoadMap level " + std::to_string(CurrentLevel) + " attempt " +
+                                  std::to_string(CountErrorLoadMap));
+        SetCache(false);
+        if (CountErrorLoadMap < MaxLoadAttempts) {
+            LoadMap();  // the save is gone, so this attempt reads the catalogue
+            return;
+        }
+        Log::Error("LoadMap gave up after " + std::to_string(CountErrorLoadMap) + " attempts");
+        SetCache(true);
+    }
+}
+
+void GameController::BuildLevel() {
+    if (CanvasWorld != nullptr) CanvasWorld->SetActive(true);
+    IsPlaying = true;
+    if (ParentCell != nullptr) {
+        const std::vector<Object*> previous = ParentCell->Children();
+        for (Object* child : previous) world_.Destroy(child);
+    }
+
+    ListCellMap.clear();
+    ParkUntrackedTiles();
+    Pools.ResetTilePool();
+
+    const bool resumed = HaveCache();
+    if (resumed) {
+        CurrentRecord = Store().GetString("DataLevelSave");
+        CountMove = Store().GetInt("CountMove");
+        CurrentScore = Store().GetInt("ScoreTarget");
+        CountLoseStreak = Store().GetInt("CountLoseStreak");
+    } else {
+        CurrentRecord = LevelRecordSource(CurrentLevel);
+        CountMove = CurrentScore = CountLoseStreak = 0;
+    }
+
+    if (TextLevel != nullptr) TextLevel->SetText("Level " + std::to_string(CurrentLevel + 1));
+
+    std::string error;
+    const auto level = ParseLevel(CurrentRecord, &error);
+    if (!level) throw std::runtime_error("level record: " + error);
+    MapId = level->MapId;
+    TargetScore = level->TargetScore;
+    MinCountColor = level->MinCountColor;
+
+    if (NotifyTarget != nullptr) NotifyTarget->Show(CurrentLevel + 1, TargetScore);
+    SetTextScore();
+
+    const auto& maps = MapHexa::ListMap();
+    if (MapId < 0 || static_cast<size_t>(MapId) >= maps.size())
+        throw std::runtime_error("no map " + std::to_string(MapId));
+    const auto map = ParseMap(maps[static_cast<size_t>(MapId)], &error);
+    if (!map) throw std::runtime_error("map record: " + error);
+    SpaceX = DefaultSpaceX;
+    SpaceY = DefaultSpaceY;
+    LayOutBoard(map->SizeX, map->SizeY, map->Values);
+
+    CountWood = CountIce = 0;
+    for (const CellRecord& record : level->Cells) {
+        if (!map->HasCell(record.H))
+            throw std::runtime_error("cell record names no cell: " + std::to_string(record.H));
+        CellLane* cell = ListCellMap[static_cast<size_t>(map->RowOf(record.H))]
+                                    [static_cast<size_t>(map->ColOf(record.H))];
+        switch (record.Kind) {
+            case CellRecordKind::WATCH:
+                cell->SetWatch();
+                break;
+            case CellRecordKind::LOCK:
+                cell->SetLock(record.Count, "");
+                break;
+            case CellRecordKind::ICE:
+                cell->SetIce(record.Count, record.StackText);
+                CountIce += 1;
+                break;
+            case CellRecordKind::WOOD:
+                cell->SetWood(record.Count);
+                CountWood += 1;
+                break;
+            case CellRecordKind::STACK:
+                cell->SetDefaultLane(record.StackText);
+                break;
+        }
+    }
+
+    for (CellLane* slot : BottomCell)
+        if (slot != nullptr) ClearCell(*slot);
+    if (resumed) {
+        FillTrayFromSave(Store().GetString("DataBottomSave"));
+    } else if (CurrentLevel != 0) {
+        CreateNextDataBottomCell();
+    } else {
+        FillTutorialTray();
+    }
+    ShowBottomCell();
+
+    LogEvent("Play_Level_" + std::to_string(CurrentLevel));
+    CountErrorLoadMap = 0;
+    SetCache(true);
+}
+
+void GameController::LayOutBoard(int32_t sizeX, int32_t sizeY, const std::vector<int32_t>& slots) {
+    SizeX = sizeX;
+    SizeY = sizeY;
+    ListCellMap.assign(static_cast<size_t>(SizeY),
+                       std::vector<CellLane*>(static_cast<size_t>(SizeX), nullptr));
+    for (int32_t row = 0; row < SizeY; ++row) {
+        for (int32_t col = 0; col < SizeX; ++col) {
+            if (slots[static_cast<size_t>(row * SizeX + col)] < 0) continue;
+            const Vec3 position{
+                SpaceX * (1 - SizeX) * 0.5f + SpaceX * static_cast<float>(col),
+                SpaceY * (static_cast<float>(col % 2) * 0.5f +
+                          static_cast<float>(SizeY - 1) * 0.5f - static_cast<float>(row)),
+                0};
+            CellLane* cell =
+                CellMap(world_, ParentCell, std::to_string(row) + "_" + std::to_string(col));
+            cell->Owner().SetLocalPosition(position);
+            cell->x = row;
+            cell->y = col;
+            cell->FirstPos = position;
+            ListCellMap[static_cast<size_t>(row)][static_cast<size_t>(col)] = cell;
+        }
+    }
+}
+
+void GameController::FillTutorialTray() {
+    BottomCell[0]->DataCell = {DataHexa(1, 5)};
+    BottomCell[1]->DataCell = {DataHexa(0, 3), DataHexa(1, 5)};
+    BottomCell[2]->DataCell = {DataHexa(1, 5)};
+    CellLane* target = nullptr;
+    if (static_cast<size_t>(TutorialRow) < ListCellMap.size() &&
+        static_cast<size_t>(TutorialColumn) < ListCellMap[TutorialRow].size())
+        target = ListCellMap[TutorialRow][TutorialColumn];
+    if (target == nullptr) throw std::runtime_error("tutorial board has no cell at (2, 2)");
+    if (TutorialController* tutorial = TutorialController::Instance) {
+        tutorial->CreatePoint(&BottomCell[0]->Owner(), &target->Owner());
+        if (tutorial->HandTut != nullptr) {
+            Vec3 hand = tutorial->HandTut->LocalPosition();
+            hand.x = HandOffScreenX;
+            tutorial->HandTut->SetLocalPosition(hand);
+        }
+    }
+    ShowTutorialLane(0);
+}
+
+void GameController::FillTrayFromSave(const std::string& text) {
+    for (std::string_view record : SplitFields(text, ';')) {
+        if (record.empty()) continue;
+        const auto fields = SplitFields(record, ',');
+        const auto slot = ParseDecimal(fields[0]);
+        if (!slot || *slot < 0 || *slot >= static_cast<int32_t>(BottomCell.size()) ||
+            fields.size() < 2)
+            throw std::runtime_error("tray record: " + std::string(record));
+        BottomCell[static_cast<size_t>(*slot)]->SetDefaultLane(fields[1]);
+    }
+}
+
+void GameController::ParkUntrackedTiles() {
+    // Tiles parked before this load drop out of the fresh pool; destroy them rather than let
+    // them pile up load after load. Pencils stay: their pool lives for the whole run.
+    if (FreeCellParent == nullptr) return;
+    const std::vector<Object*> parked = FreeCellParent->Children();
+    for (Object* object : parked)
+        if (object->GetComponent<CellHexa>() != nullptr) world_.Destroy(object);
+}
+
+void GameController::ShowTutorialLane(int32_t step) {
+    for (CellLane* cell : BoardCells()) {
+        const bool plain = (step == 0 && cell->x == TutorialRow && cell->y == TutorialColumn) ||
+                           (step == 1 && cell->x == TutorialRow && cell->y == TutorialColumn + 1) ||
+                           (step != 0 && step != 1);
+        if (plain)
+            cell->DeactiveLane();
+        else
+            cell->TutorialLane();
+    }
+}
+
+std::vector<CellLane*> GameController::BoardCells() const {
+    std::vector<CellLane*> cells;
+    for (const auto& row : ListCellMap)
+        for (CellLane* cell : row)
+            if (cell != nullptr) cells.push_back(cell);
+    return cells;
+}
+
+void GameController::ClearCell(CellLane& cell) {
+    for (CellHexa* tile : cell.ListHexaObject) {
+        if (tile == nullptr) continue;
+        tile->Owner().SetActive(false);
+        if (FreeCellParent != nullptr) tile->Owner().SetParent(FreeCellParent);
+    }
+    cell.ClearData();
+}
+
+const Materials& GameController::GetMaterialFromColor(int32_t ColorId) const {
+    if (ColorId < 0 || static_cast<size_t>(ColorId) >= ListCellMaterial.size())
+        throw std::out_of_range("no tile colour " + std::to_string(ColorId));
+    return ListCellMaterial[static_cast<size_t>(ColorId)];
+}
+
+bool GameController::HaveCache() const {
+    return Store().GetInt("CountMove", 0) != 0 && Store().GetInt("CacheGame", 0) == 1;
+}
+
+void GameController::SetCache(bool cache) {
+    Store().SetInt("CacheGame", cache ? 1 : 0);
+    if (cache) return;
+    Store().SetInt("ScoreTarget", 0);
+    Store().SetInt("CountMove", 0);
+}
+
+}  // namespace hexolo

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardHost.h"
+#include "board/BoardPools.h"
+#include "board/CellLane.h"
+#include "board/Materials.h"
+#include "board/Neighbours.h"
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "meta/LevelFlow.h"
+
+namespace hexolo {
+
+class World;
+class Object;
+class Camera;
+class Text;
+class Image;
+class CanvasGroup;
+class ResultController;
+class NotificationTarget;
+class NotificationNewBooster;
+class NotificationNewTile;
+class NotificationSkill;
+class PopupReplay;
+class TutorialController;
+class KeyValueStore;
+
+// The level controller: owns the running level's board, tray, score, booster modes and the
+// in-game screen, from the load to the result. The scene (GameScene) fills in the holders,
+// templates, looks and widgets before the first level is shown.
+class GameController : public Component, public LevelFlow {
+  public:
+    static GameController* Instance;
+
+    static constexpr int32_t TargetFrameRate = 60;
+    static constexpr float LevelCameraSize = 4.8f;
+    static constexpr float DefaultSpaceX = 0.675f;
+    static constexpr float DefaultSpaceY = 0.8f;
+    static constexpr int32_t MaxLoadAttempts = 10;
+    static constexpr float ResultDelay = 1.5f;
+    static constexpr float CanvasFadeTime = 0.3f;
+    static constexpr float SettingFadeTime = 0.2f;
+    static constexpr int32_t ReviveClears = 4;
+    static constexpr float TraySlideDistance = 4.f;
+    static constexpr float TraySlideTime = 0.2f;
+    static constexpr int32_t TutorialRow = 2;
+    static constexpr int32_t TutorialColumn = 2;
+    static constexpr float HandOffScreenX = 10000.f;
+    // Levels whose first visit announces a booster: hammer, swap (hand), refresh (spawn).
+    static constexpr int32_t LevelUnlockHammer = 2;
+    static constexpr int32_t LevelUnlockHand = 4;
+    static constexpr int32_t LevelUnlockSpawn = 7;
+    static constexpr int32_t LevelNoticeIce = 49;
+    static constexpr int32_t LevelNoticeWood = 39;
+
+    // --- Level -------------------------------------------------------------------------------
+    int32_t CurrentLevel = 0;
+    int32_t MapId = 0;
+    int32_t TargetScore = 0;
+    int32_t MinCountColor = 0;
+    int32_t SizeX = 0;
+    int32_t SizeY = 0;
+    float SpaceX = DefaultSpaceX;
+    float SpaceY = DefaultSpaceY;
+    CellGrid ListCellMap;
+    int32_t CurrentScore = 0;
+    int32_t CountMove = 0;
+    int32_t CountLoseStreak = 0;
+    int32_t CountWood = 0;
+    int32_t CountIce = 0;
+    bool IsPlaying = false;
+    int32_t CountErrorLoadMap = 0;
+    // The level string the running board was built from (catalogue record or save).
+    std::string CurrentRecord;
+    // Where a fresh level's record comes from; the catalogue by the selection rule unless a
+    // tool puts another source in.
+    std::function<std::string(int32_t level)> LevelRecordSource;
+
+    // --- Scene: board ------------------------------------------------------------------------
+    Object* ParentCell = nullptr;
+    Object* CanvasWorld = nullptr;
+    std::function<CellLane*(World&, Object* parent, std::string name)> CellMap;
+    std::array<CellLane*, 3> BottomCell{};
+    Object* FreeCellParent = nullptr;
+    BoardPools Pools;
+    std::vector<Materials> ListCellMaterial;
+    std::vector<Color> ListColor;
+    MaterialRef MaterialActiveLane, MaterialDeactiveLane, MaterialTutorial, MaterialLock;
+    Object* EffectEnd = nullptr;
+    std::array<Object*, ReviveClears> ListEffectRevival{};
+
+    // --- Scene: screens ----------------------------------------------------------------------
+    CanvasGroup* Group = nullptr;
+    CanvasGroup* CanvasSetting = nullptr;
+    Text* TextLevel = nullptr;
+    Text* TextScore = nullptr;
+    Image* FillScore = nullptr;
+    Object* SkillHammer = nullptr;
+    Object* SkillHand = nullptr;
+    Object* SkillSpawn = nullptr;
+    Object* LockSkillHammer = nullptr;
+    Object* LockSkillHand = nullptr;
+    Object* LockSkillSpawn = nullptr;
+    Text* TextSkillHammer = nullptr;
+    Text* TextSkillSpawn = nullptr;
+    Text* TextSkillHand = nullptr;
+    NotificationTarget* NotifyTarget = nullptr;
+    NotificationNewBooster* NotifyNewBooster = nullptr;
+    NotificationNewTile* NotifyNewTile = nullptr;
+    NotificationSkill* NotifySkill = nullptr;
+    class PopupReplay* PopupReplay = nullptr;
+    ResultController* Result = nullptr;
+
+    // --- Modes -------------------------------------------------------------------------------
+    bool UseHammer = false;
+    bool UseHand = false;
+    CellLane* LaneHexaByHand = nullptr;
+    bool showSettingGame = false;
+    std::function<void()> actionDoneHide;
+
+    // --- Input defaults (used by the touch handling) -----------------------------------------
+    float spaceTouchY = -1.2f;
+    float spaceZ = -1.f;
+    float MinSafeArea = -16000.f;
+    float MaxSafeArea = -17000.f;
+    float touchY = 0.5f;
+    int32_t cellId = -1;
+
+    // Creation: the first controller becomes Instance and sets the frame rate and multi-touch;
+    // every controller reads the stored level.
+    explicit GameController(World& world);
+    ~GameController() override;
+
+    void Update(float dt) override;
+
+    // --- Lifecycle ---------------------------------------------------------------------------
+    void ShowLevel(int32_t Level);
+    void NextLevel() override;
+    void RestartLevel() override;
+    void LoadMap();
+    void SetTextScore();
+    bool CheckWin() const { return CurrentScore >= TargetScore; }
+    void ShowResult(bool isWin);
+    // Revive after a loss: clears up to four stacks and resumes play.
+    void SaveLife() override;
+    // The board is full after a placement: play stops, a life is spent.
+    void LoseLevel();
+
+    // --- Save --------------------------------------------------------------------------------
+    bool HaveCache() const;
+    void SetCache(bool cache);
+
+    // --- Tray --------------------------------------------------------------------------------
+    bool CheckCreateDataBottomCell() const;
+    void CreateNextDataBottomCell();
+    void ShowBottomCell();
+    void ShowCellDone();
+    bool CheckLose() const;
+
+    // --- In-game screen ----------------------------------------------------------------------
+    void ShowCanvas();
+    void HideCanvas(std::function<void()> actionDone);
+    void OnButtonHome();
+    void OnButtonReset();
+    void OnButtonSetting();
+    void ShowSetting();
+    void HideSetting();
+    void MoveSetting();
+
+    // --- Tutorial ----------------------------------------------------------------------------
+    void ShowTutorialLane(int32_t step);
+
+    // --- Board services (what the cells ask of the level) ------------------------------------
+    const Materials& GetMaterialFromColor(int32_t ColorId) const;
+    // Parks a cell's tile objects, inactive, under FreeCellParent and empties its data.
+    void ClearCell(CellLane& cell);
+    // Every cell of the board, rows in order, columns in order.
+    std::vector<CellLane*> BoardCells() const;
+
+  private:
+    class Host;
+
+    // Steps 4 on of the load; throws on a malformed record or a missing cell.
+    void BuildLevel();
+    // Shows or locks a booster button; false when its first-visit notice now waits.
+    bool BoosterGate(int32_t level, Object* button, Object* lock);
+    void LayOutBoard(int32_t sizeX, int32_t sizeY, const std::vector<int32_t>& slots);
+    void FillTutorialTray();
+    void FillTrayFromSave(const std::string& text);
+    void ParkUntrackedTiles();
+    void RefreshBoosterLabels();
+    Routine ShowResultLater(bool isWin);
+    Routine HideCanvasLater();
+    KeyValueStore& Store() const;
+
+    World& world_;
+    std::unique_ptr<Host> host_;
+};
+
+}  // namespace hexolo

@@ -1,0 +1,128 @@
+// The end of a level: the score display with lock opening and win detection, the loss, the
+// result feedback and the revive.
+#include <algorithm>
+#include <string>
+
+#include "board/CellHexa.h"
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "meta/BottomPanelController.h"
+#include "meta/CurrencyManager.h"
+#include "meta/ResultController.h"
+#include "meta/SettingController.h"
+#include "meta/SoundController.h"
+#include "meta/StreakController.h"
+#include "meta/WheelSpinController.h"
+#include "net/UserController.h"
+#include "play/GameController.h"
+#include "services/AnalyticsController.h"
+#include "services/AppRating.h"
+#include "services/AttributionTracking.h"
+#include "services/NotificationController.h"
+
+namespace hexolo {
+
+namespace {
+
+constexpr int32_t LevelAskRating = 7;
+constexpr int32_t LevelAskNotification = 5;
+constexpr float ReviveEffectLift = 0.1f;
+
+void LogEvent(const std::string& name) {
+    if (AnalyticsController::Instance != nullptr) AnalyticsController::Instance->LogEvent(name);
+}
+
+}  // namespace
+
+void GameController::SetTextScore() {
+    if (TextScore != nullptr)
+        TextScore->SetText(std::to_string(CurrentScore) + "/" + std::to_string(TargetScore));
+    if (FillScore != nullptr)
+        FillScore->FillAmount =
+            TargetScore > 0
+                ? std::min(static_cast<float>(CurrentScore) / static_cast<float>(TargetScore), 1.f)
+                : 1.f;
+
+    for (CellLane* cell : BoardCells())
+        if (cell->TypeLane == TypeLane::LOCK && cell->CountLock <= CurrentScore)
+            cell->SetDefaultLane(cell->DefaultData);
+
+    if (!CheckWin() || !IsPlaying) return;
+    LogEvent("Done_Level_" + std::to_string(CurrentLevel));
+    CurrentLevel += 1;
+    if (AttributionTracking* attribution = AttributionTracking::GetInstance())
+        attribution->LogLevelMilestone(CurrentLevel);
+    Store().SetInt("CurrentLevel", CurrentLevel);
+    IsPlaying = false;
+    ShowResult(true);
+    SetCache(false);
+
+    UserController* user = UserController::GetInstance();
+    const int32_t unlockTournament = user != nullptr ? user->LevelUnlockTournament()
+                                                     : UserController::DefaultLevelUnlockTournament;
+    if (CurrentLevel == LevelAskRating) {
+        if (AppRating::Instance != nullptr) AppRating::Instance->Show();
+    } else if (CurrentLevel == LevelAskNotification) {
+        if (NotificationController::Instance != nullptr)
+            NotificationController::Instance->RequestAuthNoti();
+    } else if (CurrentLevel >= unlockTournament) {
+        if (BottomPanelController::Instance != nullptr)
+            BottomPanelController::Instance->ActiveButtonRank();
+    }
+}
+
+void GameController::LoseLevel() {
+    IsPlaying = false;
+    ShowResult(false);
+    if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetHeart(-1);
+    LogEvent("Lose_Level_" + std::to_string(CurrentLevel));
+}
+
+void GameController::ShowResult(bool isWin) {
+    SettingController* settings = SettingController::Instance;
+    SoundController* sound = SoundController::Instance;
+    StreakController* streak = StreakController::Instance;
+    if (isWin) {
+        if (settings != nullptr) settings->HapticMedium();
+        if (sound != nullptr) sound->PlaySoundWin();
+        if (streak != nullptr) streak->IncreaseCountStreak();
+        if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetCountWin(1);
+        if (WheelSpinController::Instance != nullptr)
+            WheelSpinController::Instance->CheckShowNotice();
+    } else {
+        if (settings != nullptr) settings->Haptic();
+        if (sound != nullptr) sound->PlaySoundLose();
+        if (streak != nullptr) streak->DownRankStreak();
+    }
+    HideSetting();
+    StartRoutine(ShowResultLater(isWin));
+}
+
+Routine GameController::ShowResultLater(bool isWin) {
+    if (isWin && EffectEnd != nullptr) EffectEnd->SetActive(true);
+    co_await WaitSeconds(ResultDelay);
+    if (Result != nullptr) Result->Show(isWin);
+}
+
+void GameController::SaveLife() {
+    std::vector<CellLane*> candidates;
+    for (CellLane* cell : BoardCells())
+        if (cell->TypeLane == TypeLane::DEFAULT && !cell->DataCell.empty())
+            candidates.push_back(cell);
+    for (size_t i = 0; i < ListEffectRevival.size() && !candidates.empty(); ++i) {
+        const int32_t pick = world_.Rng().Range(0, static_cast<int32_t>(candidates.size()));
+        CellLane* cell = candidates[static_cast<size_t>(pick)];
+        if (Object* effect = ListEffectRevival[i]) {
+            effect->SetActive(true);
+            effect->SetPosition(cell->Owner().Position() + Vec3{0, 0, -ReviveEffectLift});
+        }
+        ClearCell(*cell);
+        candidates.erase(candidates.begin() + pick);
+    }
+    IsPlaying = true;
+}
+
+}  // namespace hexolo

@@ -1,0 +1,293 @@
+#include "play/GameScene.h"
+
+#include <string>
+
+#include "board/CellLane.h"
+#include "board/templates/BoardTemplates.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "meta/BottomPanelController.h"
+#include "meta/BuyHeart.h"
+#include "meta/CurrencyManager.h"
+#include "meta/HomeController.h"
+#include "meta/ResultController.h"
+#include "meta/SettingController.h"
+#include "meta/SoundController.h"
+#include "meta/StreakController.h"
+#include "meta/WheelSpinController.h"
+#include "net/UserController.h"
+#include "play/GameController.h"
+#include "play/NotificationNewBooster.h"
+#include "play/NotificationNewTile.h"
+#include "play/NotificationSkill.h"
+#include "play/NotificationTarget.h"
+#include "play/PopupReplay.h"
+#include "play/SceneWidgets.h"
+#include "play/TilePalette.h"
+#include "play/TutorialController.h"
+#include "services/AnalyticsController.h"
+#include "services/AppRating.h"
+#include "services/AttributionTracking.h"
+#include "services/NotificationController.h"
+#include "services/PluginController.h"
+
+namespace hexolo {
+
+namespace W = SceneWidgets;
+
+namespace {
+
+constexpr Color kPanel = Color::FromHex(0x1F2A44);
+constexpr Color kBar = Color::FromHex(0x3A4766);
+constexpr Color kGold = Color::FromHex(0xCB953C);
+constexpr Color kButton = Color::FromHex(0x4A7BD0);
+constexpr Color kLocked = Color::FromHex(0x5A5F6B);
+constexpr Vec2 kTop{0.5f, 1.f};
+constexpr Vec2 kBottom{0.5f, 0.f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+void BuildLooks(GameController& game) {
+    game.ListCellMaterial = TilePalette::TileMaterials();
+    game.ListColor = TilePalette::HighlightColors();
+    game.MaterialActiveLane = MakeMaterial("ActiveLane", Color::White());
+    game.MaterialDeactiveLane = MakeMaterial("DeactiveLane", Color::FromHex(0xC9CED8));
+    game.MaterialTutorial = MakeMaterial("TutorialLane", Color::FromHex(0x4B505A));
+    game.MaterialLock = MakeMaterial("LockLane", Color::FromHex(0x7A6A58));
+}
+
+// A world-space marker (effects, tutorial dots): a small flat hexagon.
+Object* Marker(World& world, std::string name, Object* parent, float radius, Color color) {
+    Object* marker = world.CreateObject(std::move(name), parent);
+    auto* renderer = marker->AddComponent<MeshRenderer>();
+    renderer->MeshData = Shapes::HexPlate(radius, 0.01f);
+    renderer->Materials = {MakeMaterial(marker->Name, color, 1.f)};
+    return marker;
+}
+
+void BuildBoard(World& world, GameController& game) {
+    game.CanvasWorld = world.CreateObject("CanvasWorld");
+    Object* tilt = world.CreateObject("BoardTilt", game.CanvasWorld);
+    tilt->SetLocalPosition({0, GameScene::BoardCentreY, 0});
+    tilt->SetLocalEulerAngles({GameScene::BoardTilt, 0, 0});
+    game.ParentCell = world.CreateObject("ParentCell", tilt);
+    game.CellMap = [](World& w, Object* parent, std::string name) {
+        return BoardTemplates::CreateCell(w, parent, std::move(name));
+    };
+
+    Object* tray = world.CreateObject("BottomCell", game.CanvasWorld);
+    tray->SetLocalPosition({0, GameScene::TrayY, 0});
+    tray->SetLocalEulerAngles({GameScene::BoardTilt, 0, 0});
+    for (size_t i = 0; i < game.BottomCell.size(); ++i) {
+        CellLane* slot = BoardTemplates::CreateCell(world, tray, "Bottom" + std::to_string(i));
+        slot->Owner().SetLocalPosition(
+            {GameScene::TraySpacing * (static_cast<float>(i) - 1.f), 0, 0});
+        // A tray slot shows its stack only, no plate.
+        if (slot->LaneObject != nullptr) slot->LaneObject->Visible = false;
+        game.BottomCell[i] = slot;
+    }
+
+    game.FreeCellParent = world.CreateObject("FreeCellParent", game.CanvasWorld);
+    game.Pools.FreeCellParent = game.FreeCellParent;
+
+    game.EffectEnd = Marker(world, "EffectEnd", game.CanvasWorld, 1.5f, kGold.WithAlpha(0.5f));
+    game.EffectEnd->SetActive(false);
+    for (size_t i = 0; i < game.ListEffectRevival.size(); ++i) {
+        Object* effect = Marker(world, "EffectRevival" + std::to_string(i), game.CanvasWorld, 0.45f,
+                                Color::White().WithAlpha(0.6f));
+        effect->SetActive(false);
+        game.ListEffectRevival[i] = effect;
+    }
+}
+
+void BuildTutorial(World& world, GameController& game, Object* controllers) {
+    auto* tutorial = controllers->AddComponent<TutorialController>();
+    tutorial->ParentPoint = world.CreateObject("ParentPoint", game.CanvasWorld);
+    tutorial->ImagePoint = [](World& w, Object* parent) {
+        return Marker(w, "Point", parent, 0.06f, Color::White());
+    };
+    tutorial->HandTut = Marker(world, "HandTut", game.CanvasWorld, 0.2f, kGold);
+    tutorial->HandTut->SetActive(false);
+}
+
+Text* BoosterButton(World& world, Object* parent, float x, std::string name,
+                    std::function<void()> onClick, Object** button, Object** lock) {
+    Button* skill = W::AddButton(world, name, parent, kBottom, {180, 180}, {x, 150}, "", kButton,
+                                 std::move(onClick));
+    *button = &skill->Owner();
+    RectTransform* count = W::Rect(world, "Count", *button, {1, 1}, {70, 70}, {-10, -10});
+    W::AddImage(count, kGold, "circle");
+    Text* label = W::AddText(count, "1", 40);
+    RectTransform* locked = W::Rect(world, "Lock" + name, parent, kBottom, {180, 180}, {x, 150});
+    W::AddImage(locked, kLocked, "icon_lock");
+    *lock = &locked->Owner();
+    return label;
+}
+
+void BuildInGameScreen(World& world, GameController& game, Object* canvas) {
+    CanvasGroup* group = W::Layer(world, "Group", canvas);
+    game.Group = group;
+    Object* root = &group->Owner();
+
+    RectTransform* top = W::Rect(world, "TopBar", root, kTop, {1000, 220}, {0, -170});
+    W::AddImage(top, kPanel);
+    game.TextLevel = W::AddText(
+        W::Rect(world, "TextLevel", &top->Owner(), kTop, {600, 70}, {0, -50}), "Level 1", 52);
+    RectTransform* bar = W::Rect(world, "ScoreBar", &top->Owner(), kCentre, {760, 46}, {0, -20});
+    W::AddImage(bar, kBar);
+    game.FillScore = W::AddImage(W::Full(world, "FillScore", &bar->Owner()), kGold);
+    game.FillScore->Fill = FillMethod::Horizontal;
+    game.FillScore->FillAmount = 0;
+    game.TextScore = W::AddText(W::Full(world, "TextScore", &bar->Owner()), "0/0", 34);
+
+    W::AddButton(world, "ButtonSetting", root, {1, 1}, {120, 120}, {-90, -420}, "", kButton,
+                 [&game] { game.OnButtonSetting(); });
+
+    game.TextSkillHammer = BoosterButton(world, root, -250, "SkillHammer", {}, &game.SkillHammer,
+                                         &game.LockSkillHammer);
+    game.TextSkillHand =
+        BoosterButton(world, root, 0, "SkillHand", {}, &game.SkillHand, &game.LockSkillHand);
+    game.TextSkillSpawn =
+        BoosterButton(world, root, 250, "SkillSpawn", {}, &game.SkillSpawn, &game.LockSkillSpawn);
+}
+
+void BuildSettingOverlay(World& world, GameController& game, Object* canvas) {
+    CanvasGroup* overlay = W::Layer(world, "CanvasSetting", canvas);
+    game.CanvasSetting = overlay;
+    Object* root = &overlay->Owner();
+    W::AddImage(W::Full(world, "Dim", root), Color::Black().WithAlpha(0.6f), "");
+    RectTransform* panel = W::Rect(world, "Panel", root, kCentre, {760, 620});
+    W::AddImage(panel, kPanel);
+    W::AddText(W::Rect(world, "Title", &panel->Owner(), kTop, {600, 90}, {0, -80}), "SETTINGS", 60,
+               kGold);
+    W::AddButton(world, "ButtonHome", &panel->Owner(), kCentre, {460, 120}, {0, 40}, "HOME",
+                 kButton, [&game] { game.OnButtonHome(); });
+    W::AddButton(world, "ButtonReset", &panel->Owner(), kCentre, {460, 120}, {0, -110}, "REPLAY",
+                 kButton, [&game] { game.OnButtonReset(); });
+    W::AddButton(world, "ButtonClose", &panel->Owner(), {1, 1}, {90, 90}, {-50, -50}, "X", kLocked,
+                 [&game] { game.MoveSetting(); });
+}
+
+// A notice's layer: canvas group, centred panel, title and body labels.
+template <class T>
+T* NoticeLayer(World& world, std::string name, Object* canvas, Text** title, Text** body) {
+    CanvasGroup* group = W::Layer(world, name, canvas);
+    T* notice = group->Owner().template AddComponent<T>();
+    notice->Group = group;
+    RectTransform* panel = W::Rect(world, "Panel", &group->Owner(), kCentre, {860, 560});
+    W::AddImage(panel, kPanel);
+    *title = W::AddText(W::Rect(world, "Title", &panel->Owner(), kTop, {760, 100}, {0, -90}), "",
+                        60, kGold);
+    *body =
+        W::AddText(W::Rect(world, "Body", &panel->Owner(), kCentre, {760, 220}, {0, 0}), "", 40);
+    return notice;
+}
+
+Object* Blocker(World& world, Object* canvas, std::string name) {
+    RectTransform* che = W::Full(world, std::move(name), canvas);
+    W::AddImage(che, Color::Clear(), "");
+    che->Owner().SetActive(false);
+    return &che->Owner();
+}
+
+void BuildNotices(World& world, GameController& game, Object* canvas) {
+    Text* title = nullptr;
+    Text* body = nullptr;
+    auto* target = NoticeLayer<NotificationTarget>(world, "NotifyTarget", canvas, &title, &body);
+    target->TextTarget = body;
+    game.NotifyTarget = target;
+
+    auto* booster =
+        NoticeLayer<NotificationNewBooster>(world, "NotifyNewBooster", canvas, &title, &body);
+    booster->TextTitle = title;
+    booster->TextDescription = body;
+    booster->TextLevel = W::AddText(
+        W::Rect(world, "TextLevel", &booster->Owner(), kCentre, {600, 80}, {0, 340}), "", 48);
+    booster->SpritesIcon = {"icon_hammer", "icon_swap", "icon_refresh"};
+    W::AddButton(world, "ButtonContinue", &booster->Owner(), kCentre, {420, 120}, {0, -200},
+                 "CONTINUE", kButton, [booster] { booster->OnButtonContinue(); });
+    booster->Che = Blocker(world, canvas, "CheBooster");
+    game.NotifyNewBooster = booster;
+
+    auto* tile = NoticeLayer<NotificationNewTile>(world, "NotifyNewTile", canvas, &title, &body);
+    tile->TextTitle = title;
+    tile->TextDescription = body;
+    for (const char* icon : {"icon_wood", "icon_ice"}) {
+        RectTransform* rect = W::Rect(world, icon, &tile->Owner(), kCentre, {160, 160}, {0, 180});
+        W::AddImage(rect, Color::White(), icon);
+        tile->ObjectIcons.push_back(&rect->Owner());
+    }
+    W::AddButton(world, "ButtonContinue", &tile->Owner(), kCentre, {420, 120}, {0, -200},
+                 "CONTINUE", kButton, [tile] { tile->OnButtonContinue(); });
+    tile->Che = Blocker(world, canvas, "CheTile");
+    game.NotifyNewTile = tile;
+
+    game.NotifySkill = NoticeLayer<NotificationSkill>(world, "NotifySkill", canvas, &title, &body);
+    game.PopupReplay = NoticeLayer<PopupReplay>(world, "PopupReplay", canvas, &title, &body);
+    title->SetText("REPLAY?");
+}
+
+void BuildMetaScreens(World& world, GameController& game, Object* canvas, Object* controllers) {
+    RectTransform* home = W::Full(world, "Home", canvas);
+    auto* homeController = home->Owner().AddComponent<HomeController>();
+    homeController->TopPanel =
+        &W::Rect(world, "TopPanel", &home->Owner(), kTop, {1080, 160})->Owner();
+    homeController->BottomPanel =
+        &W::Rect(world, "BottomPanel", &home->Owner(), kBottom, {1080, 200})->Owner();
+    home->Owner().AddComponent<BottomPanelController>();
+    home->Owner().SetActive(false);
+
+    RectTransform* result = W::Full(world, "Result", canvas);
+    game.Result = result->Owner().AddComponent<ResultController>();
+    result->Owner().SetActive(false);
+
+    controllers->AddComponent<StreakController>();
+    controllers->AddComponent<WheelSpinController>();
+    controllers->AddComponent<BuyHeart>();
+}
+
+}  // namespace
+
+GameScene GameScene::Build(World& world) {
+    GameScene scene;
+    Object* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->SetPosition({0, 0, -CameraDistance});
+    scene.MainCamera = cameraObject->AddComponent<Camera>();
+    scene.MainCamera->OrthographicSize = GameController::LevelCameraSize;
+
+    // Controllers in start order: level, wallet and lives, ads, account.
+    scene.Controllers = world.CreateObject("Controllers");
+    scene.Game = scene.Controllers->AddComponent<GameController>(world);
+    scene.Wallet = scene.Controllers->AddComponent<CurrencyManager>(world.Store(), world.Clock());
+    scene.Plugin = scene.Controllers->AddComponent<PluginController>();
+    scene.Controllers->AddComponent<UserController>();
+    scene.Controllers->AddComponent<AnalyticsController>();
+    scene.Controllers->AddComponent<AttributionTracking>();
+    scene.Controllers->AddComponent<AppRating>();
+    scene.Controllers->AddComponent<NotificationController>();
+    scene.Settings = scene.Controllers->AddComponent<SettingController>(world.Store());
+    scene.Sound = scene.Controllers->AddComponent<SoundController>();
+
+    GameController& game = *scene.Game;
+    BuildLooks(game);
+    BuildBoard(world, game);
+    BuildTutorial(world, game, scene.Controllers);
+
+    scene.UiCanvas = Canvas::Create(world, "CanvasGame");
+    Object* canvas = &scene.UiCanvas->Owner();
+    BuildInGameScreen(world, game, canvas);
+    BuildSettingOverlay(world, game, canvas);
+    BuildNotices(world, game, canvas);
+    BuildMetaScreens(world, game, canvas, scene.Controllers);
+    return scene;
+}
+
+}  // namespace hexolo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "play/sim/SimCommand.h"
+
+namespace hexolo {
+
+class World;
+class ManualWallClock;
+class JsonWriter;
+struct GameScene;
+
+// Runs driver commands against a built game scene, one command per call, and answers each
+// with one JSON text: {"ok":true,...} or {"ok":false,"error":"..."}. A failed command changes
+// nothing. Frames are 1/60 s; a manual clock (when given) moves with them.
+class SimDriver {
+  public:
+    static constexpr float FrameTime = 1.f / 60.f;
+    static constexpr float MaxWaitSeconds = 30.f;
+
+    // `clock` is null when the wall clock is the system's.
+    SimDriver(World& world, GameScene& scene, ManualWallClock* clock);
+
+    // The answer to one input line; nothing for blank lines and comments.
+    std::optional<std::string> Execute(std::string_view line);
+    bool QuitRequested() const { return quit_; }
+
+    // Runs one frame and moves the manual clock with it.
+    void Frame();
+
+  private:
+    using Handler = std::function<void(const SimCommand&, JsonWriter&)>;
+
+    void Register(std::string name, Handler handler);
+    void Level(const SimCommand& command, JsonWriter& out);
+    void Record(const SimCommand& command, JsonWriter& out);
+    void Tray(const SimCommand& command, JsonWriter& out);
+    void Frames(const SimCommand& command, JsonWriter& out);
+    void WaitIdle(const SimCommand& command, JsonWriter& out);
+    void Clock(const SimCommand& command, JsonWriter& out);
+    void Deal(const SimCommand& command, JsonWriter& out);
+    void State(const SimCommand& command, JsonWriter& out);
+    void Store(const SimCommand& command, JsonWriter& out);
+    void Quit(const SimCommand& command, JsonWriter& out);
+
+    bool Busy() const;
+    bool LevelShown() const;
+    bool NoticeWaits() const;
+
+    World& world_;
+    GameScene& scene_;
+    ManualWallClock* clock_;
+    double clockCarry_ = 0;
+    std::optional<std::string> nextRecord_;
+    bool quit_ = false;
+    std::map<std::string, Handler> handlers_;
+};
+
+// A command's arguments are wrong: answered as {"ok":false,"error":message}.
+struct SimError {
+    std::string Message;
+};
+
+}  // namespace hexolo

@@ -1,0 +1,85 @@
+#include "play/sim/SimState.h"
+
+#include <vector>
+
+#include "board/CellLane.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "play/GameController.h"
+#include "play/sim/JsonWriter.h"
+
+namespace hexolo::SimState {
+
+namespace {
+
+const char* TypeName(TypeLane type) {
+    switch (type) {
+        case TypeLane::DEFAULT:
+            return "DEFAULT";
+        case TypeLane::WATCH:
+            return "WATCH";
+        case TypeLane::LOCK:
+            return "LOCK";
+        case TypeLane::ICE:
+            return "ICE";
+        case TypeLane::WOOD:
+            return "WOOD";
+    }
+    return "DEFAULT";
+}
+
+void WriteRuns(JsonWriter& out, const std::vector<DataHexa>& runs) {
+    out.BeginArray();
+    for (const DataHexa& run : runs)
+        out.BeginArray().Int(run.ColorId).Int(run.CountColor).EndArray();
+    out.EndArray();
+}
+
+}  // namespace
+
+void WriteTray(JsonWriter& out, const GameController& game) {
+    out.Key("tray").BeginArray();
+    for (const CellLane* slot : game.BottomCell) {
+        if (slot == nullptr)
+            out.BeginArray().EndArray();
+        else
+            WriteRuns(out, slot->DataCell);
+    }
+    out.EndArray();
+}
+
+void WriteLevel(JsonWriter& out, const GameController& game) {
+    const Camera* camera = game.GetWorld().MainCamera();
+    out.Key("level").Int(game.CurrentLevel);
+    out.Key("record").String(game.CurrentRecord);
+    out.Key("mapId").Int(game.MapId);
+    out.Key("target").Int(game.TargetScore);
+    out.Key("minCountColor").Int(game.MinCountColor);
+    out.Key("score").Int(game.CurrentScore);
+    out.Key("countMove").Int(game.CountMove);
+    out.Key("isPlaying").Bool(game.IsPlaying);
+    out.Key("countIce").Int(game.CountIce);
+    out.Key("countWood").Int(game.CountWood);
+    out.Key("rotation")
+        .Float(game.ParentCell != nullptr ? game.ParentCell->LocalEulerAngles().z : 0);
+    out.Key("cameraSize").Float(camera != nullptr ? camera->OrthographicSize : 0);
+    out.Key("cells").BeginArray();
+    for (const CellLane* cell : game.BoardCells()) {
+        out.BeginObject();
+        out.Key("row").Int(cell->x);
+        out.Key("col").Int(cell->y);
+        out.Key("type").String(TypeName(cell->TypeLane));
+        out.Key("runs");
+        WriteRuns(out, cell->DataCell);
+        out.Key("lock").Int(cell->CountLock);
+        out.Key("ice").Int(cell->CountIce);
+        out.Key("wood").Int(cell->CountWood);
+        out.Key("tiles").Int(static_cast<int64_t>(cell->ListHexaObject.size()));
+        out.EndObject();
+    }
+    out.EndArray();
+    WriteTray(out, game);
+}
+
+}  // namespace hexolo::SimState

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace hexolo {
+
+class JsonWriter;
+class GameController;
+
+// The level's state as the driver reports it, written into an open JSON object.
+namespace SimState {
+
+void WriteLevel(JsonWriter& out, const GameController& game);
+// "tray": the three slots' runs, [[colour, count], ...] each.
+void WriteTray(JsonWriter& out, const GameController& game);
+
+}  // namespace SimState
+}  // namespace hexolo
