@@ -1,4 +1,5 @@
 #include "play/GameController.h"
+#include "play/GameControllerMergeHost.h"
 
 #include <stdexcept>
 #include <string>
@@ -54,7 +55,11 @@ void SetShown(Object* object, bool shown) {
 
 }  // namespace
 
-GameController::GameController(World& world) : world_(world), host_(std::make_unique<Host>(*this)) {
+GameController::GameController(World& world)
+    : world_(world),
+      host_(std::make_unique<Host>(*this)),
+      mergeHost_(std::make_unique<MergeHost>(*this)) {
+    Merge.SetContext(*mergeHost_);
     if (Instance == nullptr) {
         Instance = this;
         world.SetTargetFrameRate(TargetFrameRate);

@@ -16,6 +16,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "meta/LevelFlow.h"
+#include "play/merge/MergeResolver.h"
 
 namespace hexolo {
 
@@ -33,6 +34,7 @@ class NotificationSkill;
 class PopupReplay;
 class TutorialController;
 class KeyValueStore;
+class EffectEat;
 
 // The level controller: owns the running level's board, tray, score, booster modes and the
 // in-game screen, from the load to the result. The scene (GameScene) fills in the holders,
@@ -127,13 +129,28 @@ class GameController : public Component, public LevelFlow {
     bool showSettingGame = false;
     std::function<void()> actionDoneHide;
 
-    // --- Input defaults (used by the touch handling) -----------------------------------------
+    // --- Input ------------------------------------------------------------------------------
     float spaceTouchY = -1.2f;
     float spaceZ = -1.f;
     float MinSafeArea = -16000.f;
     float MaxSafeArea = -17000.f;
     float touchY = 0.5f;
     int32_t cellId = -1;
+    bool IsDragLane = false;
+    int32_t selectId = -1;
+    Vec3 startPos;
+    bool IsDragMap = false;
+    Vec3 startPosMap;
+    float timeTouch = 0;
+    CellLane* cellLaneActive = nullptr;
+    // The eat-effect template (a factory) and every effect made from it.
+    std::function<EffectEat*(World&, Object* parent)> EffectEatTemplate;
+    Object* EffectEatParent = nullptr;
+    std::vector<EffectEat*> PoolEffectEat;
+    std::vector<Color> ListColorEat;
+
+    // Merge and clear resolution of the running board (queues, running delay, preview marks).
+    MergeResolver Merge;
 
     // Creation: the first controller becomes Instance and sets the frame rate and multi-touch;
     // every controller reads the stored level.
@@ -158,6 +175,9 @@ class GameController : public Component, public LevelFlow {
     // --- Save --------------------------------------------------------------------------------
     bool HaveCache() const;
     void SetCache(bool cache);
+    // The board as a level string and the tray in its own short form, as the save keeps them.
+    std::string BoardSaveString() const;
+    std::string TraySaveString() const;
 
     // --- Tray --------------------------------------------------------------------------------
     bool CheckCreateDataBottomCell() const;
@@ -176,6 +196,23 @@ class GameController : public Component, public LevelFlow {
     void HideSetting();
     void MoveSetting();
 
+    // --- Touch input and placement -----------------------------------------------------------
+    void PointerDown(const Vec3& mousePosition);
+    void PointerDrag(const Vec3& mousePosition);
+    void PointerUp(const Vec3& mousePosition);
+    EffectEat* GetAEffectEat();
+    void ClearEffectEat();
+    void IncreaseSizeCam(float value);
+    // Camera size for a board turned to sector t (0..6) of 60 degrees.
+    static float CameraSizeForSector(int32_t t);
+
+    // --- Merge -------------------------------------------------------------------------------
+    int32_t CheckCellNear() { return Merge.CheckCellNear(); }
+    int32_t CheckCellNearTest() { return Merge.CheckCellNearTest(); }
+    void SetScore(int32_t AddScore);
+    // Writes the open level (board, tray, score, moves) to the store after a move.
+    void SaveGame();
+
     // --- Tutorial ----------------------------------------------------------------------------
     void ShowTutorialLane(int32_t step);
 
@@ -188,6 +225,14 @@ class GameController : public Component, public LevelFlow {
 
   private:
     class Host;
+    class MergeHost;
+    void DragStack(const Vec3& p);
+    void RotateBoard(const Vec3& p);
+    void DropStack();
+    void EndRotation();
+    void PlaceStack(CellLane* slot, CellLane* target);
+    void RefreshPreview(CellLane* slot, CellLane* cell);
+    Camera* MainCamera() const;
 
     // Steps 4 on of the load; throws on a malformed record or a missing cell.
     void BuildLevel();
@@ -204,6 +249,7 @@ class GameController : public Component, public LevelFlow {
 
     World& world_;
     std::unique_ptr<Host> host_;
+    std::unique_ptr<MergeHost> mergeHost_;
 };
 
 }  // namespace hexolo

@@ -25,6 +25,7 @@
 #include "meta/StreakController.h"
 #include "meta/WheelSpinController.h"
 #include "net/UserController.h"
+#include "play/EffectEat.h"
 #include "play/GameController.h"
 #include "play/NotificationNewBooster.h"
 #include "play/NotificationNewTile.h"
@@ -33,6 +34,7 @@
 #include "play/PopupReplay.h"
 #include "play/SceneWidgets.h"
 #include "play/TilePalette.h"
+#include "play/TouchController.h"
 #include "play/TutorialController.h"
 #include "services/AnalyticsController.h"
 #include "services/AppRating.h"
@@ -106,6 +108,25 @@ void BuildBoard(World& world, GameController& game) {
         effect->SetActive(false);
         game.ListEffectRevival[i] = effect;
     }
+}
+
+// The eat marks: a glowing hexagon a little wider than a tile, drawn round the top tile of a
+// stack that the dragged stack would clear.
+void BuildEatEffects(World& world, GameController& game) {
+    game.ListColorEat = TilePalette::HighlightColors();
+    game.EffectEatParent = world.CreateObject("EffectEatParent", game.CanvasWorld);
+    game.EffectEatParent->SetActive(false);
+    game.EffectEatTemplate = [](World& w, Object* parent) {
+        // Its own thin plate: the holder it sits in is scaled up to tile size.
+        Object* mark = w.CreateObject("EffectEat", parent);
+        mark->SetActive(false);
+        auto* renderer = mark->AddComponent<MeshRenderer>();
+        renderer->MeshData = Shapes::HexPlate(0.0125f, 0.0002f);
+        renderer->Materials = {MakeMaterial("EffectEat", Color::White(), 1.f)};
+        auto* effect = mark->AddComponent<EffectEat>();
+        effect->Sprite = mark->GetComponent<MeshRenderer>();
+        return effect;
+    };
 }
 
 void BuildTutorial(World& world, GameController& game, Object* controllers) {
@@ -279,7 +300,9 @@ GameScene GameScene::Build(World& world) {
     GameController& game = *scene.Game;
     BuildLooks(game);
     BuildBoard(world, game);
+    BuildEatEffects(world, game);
     BuildTutorial(world, game, scene.Controllers);
+    world.CreateObject("TouchController")->AddComponent<TouchController>();
 
     scene.UiCanvas = Canvas::Create(world, "CanvasGame");
     Object* canvas = &scene.UiCanvas->Owner();

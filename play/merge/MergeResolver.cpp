@@ -36,21 +36,21 @@ bool MergeResolver::CheckCellHaveSimilar(const CellLane* Cell1, const CellLane* 
 
 std::vector<CellLane*> MergeResolver::GetNearCellSimilar(CellLane* Cell) const {
     std::vector<CellLane*> out;
-    for (CellLane* n : GetNeighbourCells(context_.Board(), *Cell))
+    for (CellLane* n : GetNeighbourCells(context_->Board(), *Cell))
         if (CheckCellHaveSimilar(Cell, n)) out.push_back(n);
     return out;
 }
 
 std::vector<CellLane*> MergeResolver::GetNearCellIce(CellLane* Cell) const {
     std::vector<CellLane*> out;
-    for (CellLane* n : GetNeighbourCells(context_.Board(), *Cell))
+    for (CellLane* n : GetNeighbourCells(context_->Board(), *Cell))
         if (n->TypeLane == TypeLane::ICE) out.push_back(n);
     return out;
 }
 
 std::vector<CellLane*> MergeResolver::GetNearCellWood(CellLane* Cell) const {
     std::vector<CellLane*> out;
-    for (CellLane* n : GetNeighbourCells(context_.Board(), *Cell))
+    for (CellLane* n : GetNeighbourCells(context_->Board(), *Cell))
         if (n->TypeLane == TypeLane::WOOD) out.push_back(n);
     return out;
 }
@@ -115,7 +115,7 @@ CellLane* MergeResolver::ChooseReceiver(const std::vector<CellLane*>& group, boo
                                         int32_t& value) {
     CellLane* c = group.back();
     value = 0;
-    if (!preview && context_.AlgorithmType() != 0) {
+    if (!preview && context_->AlgorithmType() != 0) {
         CellLane* best = c;
         for (size_t i = 0; i + 1 < group.size(); ++i)
             if (Runs(group[i]) < Runs(best)) best = group[i];
@@ -189,22 +189,22 @@ int32_t MergeResolver::CheckCellNear() {
 }
 
 void MergeResolver::ClearPass() {
-    for (const auto& row : context_.Board()) {
+    for (const auto& row : context_->Board()) {
         for (CellLane* cell : row) {
             if (!HasRuns(cell) || cell->DataCell.back().CountColor < ClearCount) continue;
             const DataHexa top = cell->DataCell.back();
-            context_.SetScore(top.CountColor);
+            context_->SetScore(top.CountColor);
             cell->MoveObjectHexaToFree(static_cast<int32_t>(cell->DataCell.size()) - 1, top.ColorId,
                                        TimeDelay);
             cell->RemoveDataHexaTop();
             if (HasRuns(cell)) QueueCellCheck.push_back(cell);
-            if (context_.CountIce() > 0) {
+            if (context_->CountIce() > 0) {
                 for (CellLane* ice : GetNearCellIce(cell)) {
                     ice->UnlockIce(TimeDelay);
                     if (ice->CountIce == 0 && HasRuns(ice)) QueueCellCheck.push_back(ice);
                 }
             }
-            if (context_.CountWood() > 0)
+            if (context_->CountWood() > 0)
                 for (CellLane* wood : GetNearCellWood(cell)) wood->UnlockWood(TimeDelay);
         }
     }
@@ -241,7 +241,7 @@ int32_t MergeResolver::CheckCellNearTest() {
 }
 
 bool MergeResolver::PreviewClearPass() {
-    for (const auto& row : context_.Board()) {
+    for (const auto& row : context_->Board()) {
         for (CellLane* cell : row) {
             if (!HasRuns(cell) || cell->DataCell.back().CountColor < ClearCount) continue;
             const DataHexa top = cell->DataCell.back();
@@ -249,11 +249,11 @@ bool MergeResolver::PreviewClearPass() {
             LaneEat.push_back(cell);
             ColorEat.push_back(top.ColorId);
             cell->RemoveDataHexaTop();
-            if (context_.CurrentScore() >= context_.TargetScore()) return true;
+            if (context_->CurrentScore() >= context_->TargetScore()) return true;
             if (HasRuns(cell)) QueueCellCheckTest.push_back(cell);
             // Obstacles change state on the data only; the undo gives it back, and the cells'
             // covers and plates are never touched by a preview.
-            if (context_.CountIce() > 0) {
+            if (context_->CountIce() > 0) {
                 for (CellLane* ice : GetNearCellIce(cell)) {
                     HistoryMoveTest.emplace_back(ice, ice, HistoryData::EncodeIce(ice->CountIce));
                     ice->CountIce -= 1;
@@ -263,7 +263,7 @@ bool MergeResolver::PreviewClearPass() {
                     }
                 }
             }
-            if (context_.CountWood() > 0) {
+            if (context_->CountWood() > 0) {
                 for (CellLane* wood : GetNearCellWood(cell)) {
                     HistoryMoveTest.emplace_back(wood, wood,
                                                  HistoryData::EncodeWood(wood->CountWood));

@@ -21,7 +21,9 @@ class MergeResolver {
     static constexpr int32_t PreviewSearchBudget = 1000;
     static constexpr int32_t PreviewGuard = 20000;
 
-    explicit MergeResolver(MergeContext& context) : context_(context) {}
+    MergeResolver() = default;
+    explicit MergeResolver(MergeContext& context) : context_(&context) {}
+    void SetContext(MergeContext& context) { context_ = &context; }
 
     // Live resolution of QueueCellCheck; the sum of the search values of the groups resolved.
     int32_t CheckCellNear();
@@ -65,8 +67,7 @@ class MergeResolver {
     // Returns true when the preview must stop (the score has reached the target).
     bool PreviewClearPass();
 
-    MergeContext& context_;
-    int32_t budget_ = SearchBudget;
+    MergeContext* context_ = nullptr;
 };
 
 }  // namespace hexolo

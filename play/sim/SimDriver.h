@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "play/sim/SimCommand.h"
 
 namespace hexolo {
 
 class World;
+class CellLane;
 class ManualWallClock;
 class JsonWriter;
 struct GameScene;
@@ -47,6 +49,16 @@ class SimDriver {
     void State(const SimCommand& command, JsonWriter& out);
     void Store(const SimCommand& command, JsonWriter& out);
     void Quit(const SimCommand& command, JsonWriter& out);
+    // Play: pointer events, drags of tray stacks onto cells, remote settings.
+    void Pointer(const SimCommand& command, JsonWriter& out);
+    void Place(const SimCommand& command, JsonWriter& out);
+    void Hover(const SimCommand& command, JsonWriter& out);
+    void Remote(const SimCommand& command, JsonWriter& out);
+    void RegisterPlayCommands();
+    void SendPointer(int phase, const Vec2& screen);
+    // Drags tray slot `slot` until the stack hangs over `cell`; false when it could not be picked.
+    bool DragOver(int slot, CellLane* cell, Vec2& screen);
+    CellLane* CellArg(const SimCommand& command, size_t first) const;
 
     bool Busy() const;
     bool LevelShown() const;

@@ -80,6 +80,20 @@ void WriteLevel(JsonWriter& out, const GameController& game) {
     }
     out.EndArray();
     WriteTray(out, game);
+    WriteHover(out, game);
+}
+
+void WriteHover(JsonWriter& out, const GameController& game) {
+    out.Key("eat").BeginArray();
+    const auto& lanes = game.Merge.LaneEat;
+    for (size_t k = 0; k < lanes.size() && k < game.Merge.ColorEat.size(); ++k)
+        out.BeginArray().Int(lanes[k]->x).Int(lanes[k]->y).Int(game.Merge.ColorEat[k]).EndArray();
+    out.EndArray();
+    out.Key("active");
+    if (game.cellLaneActive == nullptr)
+        out.Null();
+    else
+        out.BeginArray().Int(game.cellLaneActive->x).Int(game.cellLaneActive->y).EndArray();
 }
 
 }  // namespace hexolo::SimState

@@ -11,6 +11,9 @@ namespace SimState {
 void WriteLevel(JsonWriter& out, const GameController& game);
 // "tray": the three slots' runs, [[colour, count], ...] each.
 void WriteTray(JsonWriter& out, const GameController& game);
+// "eat": [[row, col, colour], ...] the cells a hovered drop would clear; "active": the hovered
+// free cell [row, col] or null.
+void WriteHover(JsonWriter& out, const GameController& game);
 
 }  // namespace SimState
 }  // namespace hexolo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace hexolo {
+
+class MeshRenderer;
+
+// The glowing mark on a stack that the dragged stack would clear: full size at once, then it
+// swells to 1.6 times over TimeEnd seconds.
+class EffectEat : public Component {
+  public:
+    bool Scale = true;
+    float timePlus = 0;
+    MeshRenderer* Sprite = nullptr;
+    float TimeEnd = 0.3f;
+
+    void OnEnable() override;
+    void Update(float dt) override;
+};
+
+}  // namespace hexolo
