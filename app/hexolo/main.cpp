@@ -1,10 +1,167 @@
-// The windowed game arrives with the SDL front end; until then this says so and points to the
-// headless driver.
+// The game in a window.
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
-int main() {
-    std::puts(
-        "hexolo: the window is not built yet; run build/default/bin/hexolo-sim for the headless "
-        "game.");
-    return 0;
+#include "engine/core/World.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FrameLoop.h"
+#include "engine/sdl/SampleScene.h"
+#include "engine/sdl/SdlAudioPlayer.h"
+#include "engine/sdl/SdlContext.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/ui/UiEventSystem.h"
+
+namespace {
+
+using namespace hexolo;
+
+constexpr const char* kUsage =
+    "usage: hexolo [options]\n"
+    "  --data-dir DIR        where progress and the log are kept (default: the user data folder)\n"
+    "  --seed N              seed of the game's random numbers\n"
+    "  --server HOST:PORT    the ranking server\n"
+    "  --screenshot FILE     write a PNG of the last frame and exit (with --frames)\n"
+    "  --frames N            run N frames, then exit\n"
+    "  --help                show this text\n";
+
+struct Options {
+    std::filesystem::path DataDir;
+    std::optional<uint64_t> Seed;
+    std::string Server;
+    std::filesystem::path Screenshot;
+    int Frames = -1;
+};
+
+struct BadOption {
+    std::string Message;
+};
+
+template <class T>
+T Number(std::string_view flag, std::string_view text, T min) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min)
+        throw BadOption{std::string(flag) + " needs a number of at least " + std::to_string(min) +
+                        ", not '" + std::string(text) + "'"};
+    return value;
+}
+
+void CheckServer(std::string_view text) {
+    size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0)
+        throw BadOption{"--server needs HOST:PORT, not '" + std::string(text) + "'"};
+    int port = Number<int>("--server port", text.substr(colon + 1), 1);
+    if (port > 65535) throw BadOption{"--server port must be at most 65535"};
+}
+
+// nullopt after --help.
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        if (flag == "--help" || flag == "-h") return std::nullopt;
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) throw BadOption{std::string(flag) + " needs a value"};
+            return argv[++i];
+        };
+        if (flag == "--data-dir") {
+            o.DataDir = std::string(value());
+            if (o.DataDir.empty()) throw BadOption{"--data-dir needs a folder"};
+        } else if (flag == "--seed") {
+            o.Seed = Number<uint64_t>(flag, value(), 0);
+        } else if (flag == "--server") {
+            o.Server = value();
+            CheckServer(o.Server);
+        } else if (flag == "--screenshot") {
+            o.Screenshot = std::string(value());
+            if (o.Screenshot.empty()) throw BadOption{"--screenshot needs a file name"};
+        } else if (flag == "--frames") {
+            o.Frames = Number<int>(flag, value(), 1);
+        } else {
+            throw BadOption{"unknown option '" + std::string(flag) + "'"};
+        }
+    }
+    if (!o.Screenshot.empty() && o.Frames < 0) o.Frames = 1;
+    return o;
+}
+
+int Run(const Options& options) {
+    std::filesystem::path dataDir = options.DataDir.empty() ? DefaultDataDir() : options.DataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    Log::OpenFile(dataDir / "hexolo.log");
+    Log::Info("hexolo starting, data in " + dataDir.string());
+    if (!options.Server.empty()) Log::Info("ranking server " + options.Server);
+
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(dataDir / "hexolo.db");
+    if (!store) {
+        std::fprintf(stderr, "hexolo: cannot open the store in %s\n", dataDir.c_str());
+        return 1;
+    }
+    SystemWallClock clock;
+    Random rng(options.Seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter())));
+
+    SdlContext sdl;
+    SdlWindow window;
+    FontLibrary fonts;
+    SdlRenderer renderer(window.Renderer(), fonts);
+    renderer.SetSkipUnchanged(true);
+    SdlAudioPlayer audio;
+    SdlInput input;
+
+    World world({}, {store.get(), &clock, &rng});
+    world.SetRenderer(&renderer);
+    renderer.SetClearColor(SampleScene::kBackground);
+    BuildSampleScene(world, &audio);
+    input.SetTextSink([&world](std::string_view text) {
+        if (UiEventSystem* events = UiEventSystem::Find(world)) events->TextInput(text);
+    });
+
+    FrameLoopOptions loop;
+    loop.Frames = options.Frames;
+    loop.Screenshot = options.Screenshot;
+    loop.FixedStep = !options.Screenshot.empty();
+    int code = FrameLoop(world, window, renderer, input).Run(loop);
+    Log::Info("hexolo closing");
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Options> options;
+    try {
+        options = Parse(argc, argv);
+    } catch (const BadOption& bad) {
+        std::fprintf(stderr, "hexolo: %s\n%s", bad.Message.c_str(), kUsage);
+        return 2;
+    }
+    if (!options) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    try {
+        int code = Run(*options);
+        Log::CloseFile();
+        return code;
+    } catch (const std::exception& e) {
+        Log::Exception(e, "hexolo");
+        std::fprintf(stderr, "hexolo: %s\n", e.what());
+        Log::CloseFile();
+        return 1;
+    }
 }

@@ -1,0 +1,85 @@
+#include "engine/sdl/FrameLoop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace hexolo {
+
+namespace {
+
+constexpr int kDefaultFps = 60;
+
+}  // namespace
+
+void FrameLoop::MatchScreenToWindow() {
+    // The world keeps its reference height; its width follows the window's shape, so the camera,
+    // the canvases and the pointer all see the same screen the window shows.
+    int w = 0, h = 0;
+    window_.OutputSize(w, h);
+    if (w <= 0 || h <= 0) return;
+    int height = world_.Config().ScreenHeight;
+    int width = static_cast<int>(std::lround(static_cast<double>(height) * w / h));
+    if (width != world_.ScreenWidth() || height != world_.ScreenHeight())
+        world_.SetScreenSize(width, height);
+}
+
+void FrameLoop::PollEvents() {
+    int w = 1, h = 1;
+    window_.WindowSize(w, h);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            renderer_.ForceRedraw();
+            window_.WindowSize(w, h);
+        }
+        input_.Handle(e, world_, w, h);
+    }
+}
+
+int FrameLoop::Run(const FrameLoopOptions& options) {
+    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 0; options.Frames < 0 || frame < options.Frames; ++frame) {
+        MatchScreenToWindow();
+        PollEvents();
+        if (input_.QuitRequested()) break;
+        const bool lastFrame = frame + 1 == options.Frames;
+        if (lastFrame) renderer_.ForceRedraw();
+
+        Uint64 start = SDL_GetPerformanceCounter();
+        float dt = options.FixedStep ? 1.f / kDefaultFps
+                                     : static_cast<float>(static_cast<double>(start - last) * tick);
+        last = start;
+        world_.Frame(dt);
+
+        if (lastFrame && !options.Screenshot.empty()) {
+            std::string error;
+            RgbaImage image = CaptureRenderer(window_.Renderer());
+            if (!WritePng(options.Screenshot, image, &error)) {
+                Log::Error("screenshot: " + error);
+                return 1;
+            }
+            Log::Info("screenshot written to " + options.Screenshot.string());
+        }
+        if (!renderer_.LastDrawSkipped()) SDL_RenderPresent(window_.Renderer());
+
+        // Without vsync (or when nothing was presented) wait out the rest of the frame.
+        if (!window_.HasVsync() || renderer_.LastDrawSkipped()) {
+            int fps = world_.TargetFrameRate() > 0 ? world_.TargetFrameRate() : kDefaultFps;
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
+            double wait = 1.0 / fps - spent;
+            if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
+    }
+    return 0;
+}
+
+}  // namespace hexolo

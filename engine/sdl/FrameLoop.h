@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+namespace hexolo {
+
+class World;
+class SdlWindow;
+class SdlRenderer;
+class SdlInput;
+
+struct FrameLoopOptions {
+    int Frames = -1;                   // stop after this many frames; -1 runs until closed
+    std::filesystem::path Screenshot;  // written after the last frame when set
+    bool FixedStep = false;            // every frame counts 1/60 s (repeatable screenshots)
+};
+
+// Runs the world in the window: events, World::Frame, present, pacing (vsync where the
+// renderer has it, else a sleep to the world's target frame rate, 60 when unset). Frames that
+// changed nothing are not presented again. The world's screen keeps its configured height and
+// takes the window's aspect.
+class FrameLoop {
+  public:
+    FrameLoop(World& world, SdlWindow& window, SdlRenderer& renderer, SdlInput& input)
+        : world_(world), window_(window), renderer_(renderer), input_(input) {}
+
+    // 0 on a normal end; 1 when the screenshot cannot be written.
+    int Run(const FrameLoopOptions& options);
+
+  private:
+    void PollEvents();
+    void MatchScreenToWindow();
+
+    World& world_;
+    SdlWindow& window_;
+    SdlRenderer& renderer_;
+    SdlInput& input_;
+};
+
+}  // namespace hexolo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Matrix.h"
+#include "engine/render/Color.h"
+
+namespace hexolo {
+
+class World;
+class Object;
+class MeshRenderer;
+
+// One shaded triangle in output pixels (y down from the top edge), ready to fill.
+struct ScreenTriangle {
+    float X[3], Y[3];
+    Color Fill;
+    uint32_t Mesh = 0;  // which projected mesh it belongs to (an index into the hulls)
+};
+
+// The outline of one projected mesh: the convex hull of its corners truncated to whole output
+// pixels. Every triangle of the mesh, with its corners truncated the same way, lies inside it.
+struct ScreenHull {
+    uint32_t First = 0, Count = 0;  // into MeshProjector::HullPoints()
+};
+
+// The CPU half of the mesh pass: every active, visible MeshRenderer's triangles projected through
+// the main camera (orthographic, looking along +z, OrthographicSize world units = half the
+// output height), flat-shaded and sorted back to front. Faces turned away from the viewer and
+// faces seen edge-on are dropped; meshes are taken as convex, so each face's normal is turned
+// away from its mesh's centre and the mesh's own winding does not matter.
+class MeshProjector {
+  public:
+    // Fills `out` (cleared first). Nothing without a main camera or with an empty output.
+    void Project(World& world, int outputWidth, int outputHeight, std::vector<ScreenTriangle>& out);
+
+    // Of the last Project, by ScreenTriangle::Mesh.
+    const std::vector<ScreenHull>& Hulls() const { return hulls_; }
+    const std::vector<Vec2>& HullPoints() const { return hullPoints_; }
+
+  private:
+    void Walk(const Object& object, const Mat4& parentToCamera);
+    void AddMesh(const MeshRenderer& renderer, const Mat4& toCamera);
+
+    void AddHull();
+
+    float scale_ = 1, centreX_ = 0, centreY_ = 0;
+    std::vector<Vec3> cameraSpace_;
+    std::vector<Vec2> corners_;
+    std::vector<ScreenHull> hulls_;
+    std::vector<Vec2> hullPoints_;
+    std::vector<ScreenTriangle> triangles_;  // scene order
+    std::vector<uint64_t> keys_;             // far first, then scene order (low 32 bits)
+};
+
+}  // namespace hexolo

@@ -1,0 +1,110 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace hexolo {
+
+namespace {
+
+// FNV-1a over raw bytes, folded 8 at a time: only has to notice that something moved.
+uint64_t Mix(uint64_t h, const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 0x100000001b3ull;
+    }
+    for (; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    return h;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* surface)
+    : renderer_(renderer),
+      surface_(surface && surface->format->BytesPerPixel == 4 ? surface : nullptr),
+      atlas_(renderer),
+      text_(renderer, fonts),
+      batch_(renderer),
+      ui_(renderer, atlas_, text_, fonts) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        fill_ = MeshFill::Spans;
+    batch_.SetBlitUprightQuads(fill_ == MeshFill::Spans);
+}
+
+void SdlRenderer::FillSpans() {
+    if (surface_) {
+        // Everything queued so far (the clear) must land first.
+        SDL_RenderFlush(renderer_);
+        if (SDL_LockSurface(surface_) == 0) {
+            auto* pixels = static_cast<Uint8*>(surface_->pixels);
+            for (const auto& group : spans_.Opaque()) {
+                SDL_Color c = ToSdlColor(group.Fill);
+                Uint32 value = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255);
+                for (const PixelSpan& s : group.Spans) {
+                    if (s.Y >= surface_->h || s.X + s.W > surface_->w) continue;
+                    auto* row = reinterpret_cast<Uint32*>(pixels + s.Y * surface_->pitch);
+                    std::fill_n(row + s.X, s.W, value);
+                }
+            }
+            SDL_UnlockSurface(surface_);
+            batch_.AddTriangles(spans_.Translucent());
+            return;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const auto& group : spans_.Opaque()) {
+        if (group.Spans.empty()) continue;
+        rects_.clear();
+        for (const PixelSpan& s : group.Spans) rects_.push_back({s.X, s.Y, s.W, 1});
+        SDL_Color c = ToSdlColor(group.Fill);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    batch_.AddTriangles(spans_.Translucent());
+}
+
+uint64_t SdlRenderer::HashFrame(int w, int h) const {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    int size[2] = {w, h};
+    hash = Mix(hash, size, sizeof size);
+    hash = Mix(hash, triangles_.data(), triangles_.size() * sizeof(ScreenTriangle));
+    hash = ui_.Hash(hash);
+    return hash | 1;  // never 0, which means "draw next time"
+}
+
+void SdlRenderer::Draw(World& world) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    projector_.Project(world, w, h, triangles_);
+    ui_.Collect(world, w, h);
+
+    if (skipUnchanged_) {
+        uint64_t hash = HashFrame(w, h);
+        skipped_ = hash == lastHash_;
+        lastHash_ = hash;
+        if (skipped_) return;
+    }
+    skipped_ = false;
+    SDL_Color c = ToSdlColor(clear_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    batch_.ResetCount();
+    if (fill_ == MeshFill::Spans) {
+        spans_.Resolve(triangles_, projector_.Hulls(), projector_.HullPoints(), w, h);
+        FillSpans();
+    } else {
+        batch_.AddTriangles(triangles_);
+    }
+    ui_.Paint(batch_);
+    batch_.Flush();
+    lastTriangles_ = triangles_.size();
+    text_.EndFrame();
+}
+
+}  // namespace hexolo

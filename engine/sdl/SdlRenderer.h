@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/Color.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GeometryBatch.h"
+#include "engine/sdl/MeshProjector.h"
+#include "engine/sdl/SpanResolver.h"
+#include "engine/sdl/SpriteAtlas.h"
+#include "engine/sdl/UiPainter.h"
+
+namespace hexolo {
+
+// Draws a world on an SDL_Renderer: the meshes through the main camera, flat-shaded and sorted
+// back to front, then the UI canvases on top. Presenting is the caller's.
+class SdlRenderer : public Renderer {
+  public:
+    // Throws std::runtime_error when the atlas or the font cannot be loaded. `surface` is the
+    // surface a software renderer draws into, when known: mesh spans are then written into it
+    // directly, which is many times quicker than SDL filling them one rectangle at a time.
+    SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* surface = nullptr);
+
+    void Draw(World& world) override;
+
+    // How meshes are filled: triangles through SDL_RenderGeometry in painter's order (what a
+    // GPU does best), or visible spans only (what SDL's software renderer needs to be quick).
+    // Chosen from the renderer's kind unless set.
+    enum class MeshFill { Triangles, Spans };
+    void SetMeshFill(MeshFill fill) {
+        fill_ = fill;
+        batch_.SetBlitUprightQuads(fill == MeshFill::Spans);
+    }
+    MeshFill GetMeshFill() const { return fill_; }
+
+    void SetClearColor(const Color& c) { clear_ = c; }
+    // When on, a frame whose draw lists equal the last one's is not drawn again
+    // (LastDrawSkipped tells the caller it need not present).
+    void SetSkipUnchanged(bool on) { skipUnchanged_ = on; }
+    void ForceRedraw() { lastHash_ = 0; }
+    bool LastDrawSkipped() const { return skipped_; }
+    // Mesh triangles that faced the viewer in the last frame drawn, and the spans they became.
+    size_t LastTriangleCount() const { return lastTriangles_; }
+    size_t LastSpanCount() const { return fill_ == MeshFill::Spans ? spans_.SpanCount() : 0; }
+
+    SDL_Renderer* Target() const { return renderer_; }
+    const SpriteAtlas& Atlas() const { return atlas_; }
+    // Measures text as this renderer draws it (for layout outside a frame).
+    TtfTextMeasurer& Measurer() { return ui_.Measurer(); }
+
+  private:
+    uint64_t HashFrame(int w, int h) const;
+    void FillSpans();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    SpriteAtlas atlas_;
+    TextTextures text_;
+    GeometryBatch batch_;
+    MeshProjector projector_;
+    SpanResolver spans_;
+    std::vector<SDL_Rect> rects_;
+    UiPainter ui_;
+    std::vector<ScreenTriangle> triangles_;
+    Color clear_ = Color::FromHex(0x9fd3e8);
+    MeshFill fill_ = MeshFill::Triangles;
+    bool skipUnchanged_ = false;
+    bool skipped_ = false;
+    uint64_t lastHash_ = 0;
+    size_t lastTriangles_ = 0;
+};
+
+}  // namespace hexolo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sdl/MeshProjector.h"
+
+namespace hexolo {
+
+// One row of pixels [X, X + W) on row Y of the output.
+struct PixelSpan {
+    int X, Y, W;
+};
+
+// Hidden-surface removal for the software renderer, whose triangle fill is slow: the
+// painter's list is walked from the front, and each output row keeps the pixel intervals
+// already covered, so every pixel gets the colour of the nearest opaque triangle over its
+// centre and is written once, as part of a one-row span. Spans do not overlap, so they can
+// be filled in any order; they come grouped by colour. See-through triangles are handed
+// back (back to front, those wholly hidden left out) to be blended over the spans; a nearer
+// opaque face does not cut them.
+class SpanResolver {
+  public:
+    struct ColorSpans {
+        Color Fill;
+        std::vector<PixelSpan> Spans;
+    };
+
+    // `triangles` sorted back to front; `hulls` (over `hullPoints`) outline their meshes, so a
+    // mesh found hidden as a whole is skipped without looking at its triangles.
+    void Resolve(const std::vector<ScreenTriangle>& triangles, const std::vector<ScreenHull>& hulls,
+                 const std::vector<Vec2>& hullPoints, int width, int height);
+
+    const std::vector<ColorSpans>& Opaque() const { return opaque_; }
+    const std::vector<ScreenTriangle>& Translucent() const { return translucent_; }
+    size_t SpanCount() const;
+
+  private:
+    struct Interval {
+        int X0, X1;  // [X0, X1)
+    };
+    // Calls emit(x0, x1) for each part of [x0, x1) not yet covered on the row, then covers it.
+    template <class F>
+    void Claim(int row, int x0, int x1, F&& emit);
+    bool Covered(int row, int x0, int x1) const;
+    bool HullHidden(const ScreenHull& hull, const std::vector<Vec2>& points) const;
+
+    std::vector<std::vector<Interval>> rows_;
+    int width_ = 0;
+    std::vector<ColorSpans> opaque_;
+    std::unordered_map<uint32_t, size_t> colorIndex_;
+    std::vector<ScreenTriangle> translucent_;
+    enum class Seen : uint8_t { Unknown, Hidden, Shown };
+    std::vector<Seen> meshes_;
+};
+
+}  // namespace hexolo

@@ -1,0 +1,255 @@
+#include "engine/sdl/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ParticleEmitter.h"
+
+namespace hexolo {
+
+namespace {
+
+uint64_t MixBytes(uint64_t h, const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    return h;
+}
+
+template <class T>
+uint64_t MixValue(uint64_t h, const T& v) {
+    return MixBytes(h, &v, sizeof v);
+}
+
+uint64_t MixString(uint64_t h, const std::string& s) {
+    return MixBytes(MixValue(h, s.size()), s.data(), s.size());
+}
+
+float CanvasScale(const UiDrawItem& item) {
+    if (!item.Source) return 1;
+    const Canvas* canvas = item.Source->GetComponentInParent<Canvas>();
+    return canvas ? canvas->ScaleFactor() : 1.f;
+}
+
+}  // namespace
+
+UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, TextTextures& text,
+                     FontLibrary& fonts)
+    : renderer_(renderer), atlas_(atlas), text_(text), measurer_(fonts) {}
+
+SDL_FPoint UiPainter::ToOutput(Vec2 screen) const {
+    return {screen.x * scaleX_, outH_ - screen.y * scaleY_};
+}
+
+SDL_FPoint UiPainter::AtlasPoint(const SpriteFrame& f, Vec2 uv) const {
+    return {static_cast<float>(f.X) + uv.x * static_cast<float>(f.W),
+            static_cast<float>(f.Y) + (1.f - uv.y) * static_cast<float>(f.H)};
+}
+
+const SpriteFrame& UiPainter::FrameFor(const std::string& sprite) const {
+    const SpriteFrame* f = sprite.empty() ? nullptr : atlas_.Find(sprite);
+    return f ? *f : atlas_.White();
+}
+
+void UiPainter::Collect(World& world, int outputWidth, int outputHeight) {
+    world_ = &world;
+    outW_ = static_cast<float>(outputWidth);
+    outH_ = static_cast<float>(outputHeight);
+    scaleX_ = outW_ / static_cast<float>(std::max(1, world.ScreenWidth()));
+    scaleY_ = outH_ / static_cast<float>(std::max(1, world.ScreenHeight()));
+    measurer_.SetOutputScale(scaleY_);
+
+    UiDrawOptions options;
+    options.Measurer = &measurer_;
+    options.SpriteAspect = [this](std::string_view name) {
+        const SpriteFrame* f = atlas_.Find(name);
+        return f && f->H > 0 ? static_cast<float>(f->W) / static_cast<float>(f->H) : 0.f;
+    };
+    items_ = CollectUiDrawItems(world, options);
+
+    worldParticles_.clear();
+    canvasParticles_.clear();
+    Camera* camera = world.MainCamera();
+    cameraPixelsPerUnit_ =
+        camera && camera->OrthographicSize > 0 ? outH_ / (2.f * camera->OrthographicSize) : 1.f;
+    for (const Object* root : world.Roots()) CollectParticles(world, *root);
+}
+
+void UiPainter::CollectParticles(World& world, const Object& object) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (auto* emitter = object.GetComponent<ParticleEmitter>();
+        emitter && emitter->Enabled() && !emitter->Particles().empty()) {
+        const SpriteFrame& frame = FrameFor(emitter->Sprite);
+        // Under a canvas, world units are the world's screen pixels.
+        const Canvas* canvas = object.GetComponentInParent<Canvas>();
+        Camera* camera = world.MainCamera();
+        for (const Particle& p : emitter->Particles()) {
+            if (canvas) {
+                canvasParticles_.push_back(
+                    {ToOutput(p.Position.XY()), p.Size * scaleY_, p.Tint, &frame});
+            } else if (camera) {
+                Vec3 s = camera->WorldToScreenPoint(p.Position);
+                worldParticles_.push_back(
+                    {ToOutput(s.XY()), p.Size * cameraPixelsPerUnit_, p.Tint, &frame});
+            }
+        }
+    }
+    for (const Object* child : object.Children()) CollectParticles(world, *child);
+}
+
+uint64_t UiPainter::Hash(uint64_t h) const {
+    for (const UiDrawItem& item : items_) {
+        h = MixValue(h, item.Type);
+        h = MixValue(h, item.Corners);
+        h = MixValue(h, item.Tint);
+        h = MixValue(h, item.UvMin);
+        h = MixValue(h, item.UvMax);
+        h = MixString(h, item.Sprite);
+        h = MixString(h, item.Text);
+        h = MixValue(h, item.FontSize);
+        h = MixValue(h, item.Clipped);
+        h = MixValue(h, item.Clip);
+        for (const UiVertex& v : item.Fan) h = MixValue(h, v);
+    }
+    for (const auto* list : {&worldParticles_, &canvasParticles_})
+        for (const Sprite2D& p : *list) {
+            h = MixValue(h, p.Centre);
+            h = MixValue(h, p.Size);
+            h = MixValue(h, p.Tint);
+        }
+    return h;
+}
+
+void UiPainter::SetClip(GeometryBatch& batch, const UiDrawItem* item) {
+    bool want = item && item->Clipped;
+    SDL_Rect rect{};
+    if (want) {
+        SDL_FPoint topLeft = ToOutput({item->Clip.X, item->Clip.YMax()});
+        SDL_FPoint bottomRight = ToOutput({item->Clip.XMax(), item->Clip.Y});
+        rect = {static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                static_cast<int>(std::ceil(bottomRight.x - topLeft.x)),
+                static_cast<int>(std::ceil(bottomRight.y - topLeft.y))};
+    }
+    if (want == clipped_ && (!want || std::memcmp(&rect, &clip_, sizeof rect) == 0)) return;
+    batch.Flush();
+    clipped_ = want;
+    clip_ = rect;
+    SDL_RenderSetClipRect(renderer_, want ? &clip_ : nullptr);
+}
+
+void UiPainter::Paint(GeometryBatch& batch) {
+    auto paintSprites = [&](const std::vector<Sprite2D>& sprites) {
+        batch.SetTexture(atlas_.Texture());
+        for (const Sprite2D& p : sprites) {
+            float h = p.Size / 2;
+            PixelRect dst{p.Centre.x - h, p.Centre.y - h, p.Size, p.Size};
+            const SpriteFrame& f = *p.Frame;
+            SDL_FRect uv{static_cast<float>(f.X), static_cast<float>(f.Y), static_cast<float>(f.W),
+                         static_cast<float>(f.H)};
+            batch.AddQuad(dst, uv, p.Tint);
+        }
+    };
+    paintSprites(worldParticles_);
+    for (const UiDrawItem& item : items_) {
+        SetClip(batch, &item);
+        if (item.Type == UiDrawItem::Kind::Text)
+            PaintText(batch, item);
+        else if (!item.Fan.empty())
+            PaintFan(batch, item);
+        else
+            PaintQuad(batch, item);
+    }
+    SetClip(batch, nullptr);
+    paintSprites(canvasParticles_);
+}
+
+void UiPainter::PaintQuad(GeometryBatch& batch, const UiDrawItem& item) {
+    batch.SetTexture(atlas_.Texture());
+    const SpriteFrame& f = FrameFor(item.Sprite);
+    bool whole = item.UvMin == Vec2(0, 0) && item.UvMax == Vec2(1, 1);
+    if (f.Border > 0 && whole) return PaintNineSlice(batch, item, f);
+    SDL_FPoint corners[4], uvs[4];
+    const Vec2 uv[4] = {{item.UvMin.x, item.UvMin.y},
+                        {item.UvMin.x, item.UvMax.y},
+                        {item.UvMax.x, item.UvMax.y},
+                        {item.UvMax.x, item.UvMin.y}};
+    for (int k = 0; k < 4; ++k) {
+        corners[k] = ToOutput(item.Corners[k]);
+        uvs[k] = item.Sprite.empty() ? AtlasPoint(f, {0.5f, 0.5f}) : AtlasPoint(f, uv[k]);
+    }
+    batch.AddQuad(corners, uvs, item.Tint);
+}
+
+void UiPainter::PaintNineSlice(GeometryBatch& batch, const UiDrawItem& item, const SpriteFrame& f) {
+    SDL_FPoint bl = ToOutput(item.Corners[0]), tl = ToOutput(item.Corners[1]),
+               br = ToOutput(item.Corners[3]);
+    Vec2 right{br.x - bl.x, br.y - bl.y}, up{tl.x - bl.x, tl.y - bl.y};
+    float w = right.Length(), h = up.Length();
+    if (w <= 0 || h <= 0) return;
+    right = right / w;
+    up = up / h;
+    float border = static_cast<float>(f.Border) * CanvasScale(item) * scaleY_;
+    border = std::min({border, w / 2, h / 2});
+    const float xs[4] = {0, border, w - border, w};
+    const float ys[4] = {0, border, h - border, h};
+    const float b = static_cast<float>(f.Border);
+    const float us[4] = {0, b, static_cast<float>(f.W) - b, static_cast<float>(f.W)};
+    const float vs[4] = {static_cast<float>(f.H), static_cast<float>(f.H) - b, b, 0};
+    auto point = [&](int i, int j) {
+        return SDL_FPoint{bl.x + right.x * xs[i] + up.x * ys[j],
+                          bl.y + right.y * xs[i] + up.y * ys[j]};
+    };
+    auto texel = [&](int i, int j) {
+        return SDL_FPoint{static_cast<float>(f.X) + us[i], static_cast<float>(f.Y) + vs[j]};
+    };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            const SDL_FPoint corners[4] = {point(i, j), point(i, j + 1), point(i + 1, j + 1),
+                                           point(i + 1, j)};
+            const SDL_FPoint uvs[4] = {texel(i, j), texel(i, j + 1), texel(i + 1, j + 1),
+                                       texel(i + 1, j)};
+            batch.AddQuad(corners, uvs, item.Tint);
+        }
+}
+
+void UiPainter::PaintFan(GeometryBatch& batch, const UiDrawItem& item) {
+    batch.SetTexture(atlas_.Texture());
+    const SpriteFrame& f = FrameFor(item.Sprite);
+    auto uvOf = [&](const UiVertex& v) {
+        return item.Sprite.empty() ? AtlasPoint(f, {0.5f, 0.5f}) : AtlasPoint(f, v.Uv);
+    };
+    const UiVertex& c = item.Fan[0];
+    for (size_t i = 1; i + 1 < item.Fan.size(); ++i) {
+        // A fan triangle as a quad whose last corner repeats the centre.
+        const SDL_FPoint corners[4] = {ToOutput(c.Position), ToOutput(item.Fan[i].Position),
+                                       ToOutput(item.Fan[i + 1].Position), ToOutput(c.Position)};
+        const SDL_FPoint uvs[4] = {uvOf(c), uvOf(item.Fan[i]), uvOf(item.Fan[i + 1]), uvOf(c)};
+        batch.AddQuad(corners, uvs, item.Tint);
+    }
+}
+
+void UiPainter::PaintText(GeometryBatch& batch, const UiDrawItem& item) {
+    TextTextures::Entry e = text_.Get(item.Text, measurer_.DrawnSize(item.FontSize), item.Bold);
+    if (!e.Texture) return;
+    batch.SetTexture(e.Texture);
+    SDL_FRect uv{0, 0, static_cast<float>(e.W), static_cast<float>(e.H)};
+    if (item.Rotation == 0) {
+        SDL_FPoint topLeft = ToOutput({item.Rect.X, item.Rect.YMax()});
+        float boxHeight = item.Rect.Height * scaleY_;
+        float top = topLeft.y + (boxHeight - static_cast<float>(e.H)) / 2;
+        batch.AddQuad(PixelRect{std::round(topLeft.x), std::round(top), static_cast<float>(e.W),
+                                static_cast<float>(e.H)},
+                      uv, item.Tint);
+        return;
+    }
+    SDL_FPoint corners[4];
+    for (int k = 0; k < 4; ++k) corners[k] = ToOutput(item.Corners[k]);
+    const SDL_FPoint uvs[4] = {{0, uv.h}, {0, 0}, {uv.w, 0}, {uv.w, uv.h}};
+    batch.AddQuad(corners, uvs, item.Tint);
+}
+
+}  // namespace hexolo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/GeometryBatch.h"
+#include "engine/sdl/SpriteAtlas.h"
+#include "engine/sdl/TtfTextMeasurer.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace hexolo {
+
+class World;
+class ParticleEmitter;
+
+// The 2D half of a frame: particles, then every canvas's draw items (sprites from the atlas,
+// nine-sliced where the sprite has a border, fills, text) mapped from the world's screen
+// pixels (y up) to output pixels (y down).
+class UiPainter {
+  public:
+    UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, TextTextures& text,
+              FontLibrary& fonts);
+
+    TtfTextMeasurer& Measurer() { return measurer_; }
+    // Gathers what to draw this frame.
+    void Collect(World& world, int outputWidth, int outputHeight);
+    // Folds everything gathered into a hash, to tell whether the frame changed.
+    uint64_t Hash(uint64_t seed) const;
+    void Paint(GeometryBatch& batch);
+
+    const std::vector<UiDrawItem>& Items() const { return items_; }
+
+  private:
+    struct Sprite2D {
+        SDL_FPoint Centre;
+        float Size;
+        Color Tint;
+        const SpriteFrame* Frame;
+    };
+    SDL_FPoint ToOutput(Vec2 screen) const;
+    SDL_FPoint AtlasPoint(const SpriteFrame& f, Vec2 uv) const;
+    void CollectParticles(World& world, const Object& object);
+    void PaintQuad(GeometryBatch& batch, const UiDrawItem& item);
+    void PaintNineSlice(GeometryBatch& batch, const UiDrawItem& item, const SpriteFrame& f);
+    void PaintFan(GeometryBatch& batch, const UiDrawItem& item);
+    void PaintText(GeometryBatch& batch, const UiDrawItem& item);
+    void SetClip(GeometryBatch& batch, const UiDrawItem* item);
+    const SpriteFrame& FrameFor(const std::string& sprite) const;
+
+    SDL_Renderer* renderer_;
+    const SpriteAtlas& atlas_;
+    TextTextures& text_;
+    TtfTextMeasurer measurer_;
+    std::vector<UiDrawItem> items_;
+    std::vector<Sprite2D> worldParticles_, canvasParticles_;
+    float outW_ = 1, outH_ = 1, scaleX_ = 1, scaleY_ = 1;
+    float cameraPixelsPerUnit_ = 1;
+    World* world_ = nullptr;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+};
+
+}  // namespace hexolo

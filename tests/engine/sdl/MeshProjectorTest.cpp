@@ -1,0 +1,141 @@
+#include "engine/sdl/MeshProjector.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "tests/support/WorldFixture.h"
+
+namespace hexolo {
+namespace {
+
+constexpr int kW = 540, kH = 960;
+
+// A camera at the origin with OrthographicSize 4.8: 100 output pixels per world unit.
+class MeshProjectorTest : public testing::WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Object* eye = world().CreateObject("Camera");
+        eye->SetPosition({0, 0, -10});
+        eye->AddComponent<Camera>()->OrthographicSize = 4.8f;
+    }
+
+    MeshRenderer* AddBox(Vec3 at, Color c, MeshRef mesh = Shapes::Box(1, 1, 1)) {
+        Object* o = world().CreateObject("Box");
+        o->SetPosition(at);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->MeshData = std::move(mesh);
+        r->Materials = {MakeMaterial("m", c)};
+        return r;
+    }
+
+    std::vector<ScreenTriangle> Project() {
+        std::vector<ScreenTriangle> out;
+        projector.Project(world(), kW, kH, out);
+        return out;
+    }
+
+    MeshProjector projector;
+};
+
+// The box's pixel bounds from its triangles.
+struct Bounds {
+    float MinX = 1e9f, MinY = 1e9f, MaxX = -1e9f, MaxY = -1e9f;
+};
+Bounds Of(const std::vector<ScreenTriangle>& tris) {
+    Bounds b;
+    for (const auto& t : tris)
+        for (int k = 0; k < 3; ++k) {
+            b.MinX = std::min(b.MinX, t.X[k]);
+            b.MaxX = std::max(b.MaxX, t.X[k]);
+            b.MinY = std::min(b.MinY, t.Y[k]);
+            b.MaxY = std::max(b.MaxY, t.Y[k]);
+        }
+    return b;
+}
+
+TEST_F(MeshProjectorTest, FacingBoxShowsOnlyItsFrontAtOneHundredPixelsPerUnit) {
+    AddBox({1, 2, 0}, Color::FromHex(0x336699));
+    auto tris = Project();
+    // Five of six faces are turned away or seen edge-on; the front face is two triangles.
+    ASSERT_EQ(tris.size(), 2u);
+    Bounds b = Of(tris);
+    EXPECT_NEAR(b.MinX, 270 + 50, 0.01);
+    EXPECT_NEAR(b.MaxX, 270 + 150, 0.01);
+    // World y up is screen y down: the box spans 1.5..2.5 above the centre.
+    EXPECT_NEAR(b.MinY, 480 - 250, 0.01);
+    EXPECT_NEAR(b.MaxY, 480 - 150, 0.01);
+    // Seen straight on, the face keeps its material colour.
+    EXPECT_NEAR(tris[0].Fill.r, 0x33 / 255.f, 1e-3);
+    EXPECT_NEAR(tris[0].Fill.b, 0x99 / 255.f, 1e-3);
+}
+
+TEST_F(MeshProjectorTest, WindingDoesNotDecideWhichFacesShow) {
+    auto flipped = std::make_shared<Mesh>(*Shapes::Box(1, 1, 1));
+    for (auto& sub : flipped->SubMeshes)
+        for (size_t i = 0; i + 2 < sub.Indices.size(); i += 3)
+            std::swap(sub.Indices[i + 1], sub.Indices[i + 2]);
+    Object* o = &AddBox({0, 0, 0}, Color::White(), flipped)->Owner();
+    o->SetLocalEulerAngles({30, 40, 0});
+    auto reversed = Project();
+    o->GetComponent<MeshRenderer>()->MeshData = Shapes::Box(1, 1, 1);
+    auto normal = Project();
+    // A turned box shows three faces whichever way its triangles wind.
+    EXPECT_EQ(reversed.size(), 6u);
+    ASSERT_EQ(normal.size(), reversed.size());
+    for (size_t i = 0; i < normal.size(); ++i) EXPECT_EQ(normal[i].Fill, reversed[i].Fill);
+}
+
+TEST_F(MeshProjectorTest, FarTrianglesComeFirst) {
+    AddBox({0, 0, -2}, Color::FromHex(0xff0000));  // nearer the camera
+    AddBox({0.3f, 0, 3}, Color::FromHex(0x00ff00));
+    auto tris = Project();
+    ASSERT_EQ(tris.size(), 4u);
+    EXPECT_EQ(tris[0].Fill.g, 1.f);
+    EXPECT_EQ(tris[3].Fill.r, 1.f);
+}
+
+TEST_F(MeshProjectorTest, HiddenRenderersAreSkipped) {
+    AddBox({0, 0, 0}, Color::White())->Visible = false;
+    AddBox({0, 0, 0}, Color::White())->SetEnabled(false);
+    AddBox({0, 0, 0}, Color::White())->Owner().SetActive(false);
+    Object* parent = world().CreateObject("Off");
+    AddBox({0, 0, 0}, Color::White())->Owner().SetParent(parent);
+    parent->SetActive(false);
+    AddBox({0, 0, 0}, Color::White().WithAlpha(0));
+    AddBox({0, 0, 0}, Color::White())->Materials.clear();  // no material: nothing to draw
+    EXPECT_TRUE(Project().empty());
+}
+
+TEST_F(MeshProjectorTest, ChildrenFollowTheirParentsTransform) {
+    Object* parent = world().CreateObject("Parent");
+    parent->SetPosition({-1, 0, 0});
+    parent->SetLocalScale({2, 2, 2});
+    AddBox({0, 0, 0}, Color::White())->Owner().SetParent(parent, false);
+    Bounds b = Of(Project());
+    EXPECT_NEAR(b.MinX, 270 - 200, 0.01);
+    EXPECT_NEAR(b.MaxX, 270, 0.01);
+}
+
+TEST_F(MeshProjectorTest, FlatMeshFacesTheViewerFromEitherSide) {
+    auto quad = std::make_shared<Mesh>();
+    quad->Positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    quad->SubMeshes = {{{0, 1, 2, 0, 2, 3}}};
+    MeshRenderer* r = AddBox({0, 0, 0}, Color::White(), quad);
+    EXPECT_EQ(Project().size(), 2u);
+    r->Owner().SetLocalEulerAngles({0, 180, 0});
+    EXPECT_EQ(Project().size(), 2u);
+}
+
+TEST_F(MeshProjectorTest, NoCameraDrawsNothing) {
+    AddBox({0, 0, 0}, Color::White());
+    world().Destroy(world().Find("Camera"));
+    EXPECT_TRUE(Project().empty());
+}
+
+}  // namespace
+}  // namespace hexolo
