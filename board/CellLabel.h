@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/Component.h"
+#include "engine/render/WorldLabel.h"
 
 namespace hexolo {
 
-// A world-space text label on a cell (the lock score). Holds the text; the front end draws it.
-class CellLabel : public Component {
-  public:
-    std::string Text;
-};
+// The label on a lock cell that shows its lock score.
+class CellLabel : public WorldLabel {};
 
 }  // namespace hexolo

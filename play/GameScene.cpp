@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
 #include "meta/BottomPanelController.h"
 #include "meta/BuyHeart.h"
 #include "meta/CurrencyManager.h"
@@ -61,8 +62,9 @@ void BuildLooks(GameController& game) {
     game.ListCellMaterial = TilePalette::TileMaterials();
     game.ListColor = TilePalette::HighlightColors();
     game.MaterialActiveLane = MakeMaterial("ActiveLane", Color::White());
-    game.MaterialDeactiveLane = MakeMaterial("DeactiveLane", Color::FromHex(0xC9CED8));
-    game.MaterialTutorial = MakeMaterial("TutorialLane", Color::FromHex(0x4B505A));
+    // The plain look matches the plate the cell template starts with; the tutorial dims it.
+    game.MaterialDeactiveLane = MakeMaterial("DeactiveLane", Color::FromHex(0x3b4a6b));
+    game.MaterialTutorial = MakeMaterial("TutorialLane", Color::FromHex(0x1f2638));
     game.MaterialLock = MakeMaterial("LockLane", Color::FromHex(0x7A6A58));
 }
 
@@ -139,11 +141,12 @@ void BuildTutorial(World& world, GameController& game, Object* controllers) {
     tutorial->HandTut->SetActive(false);
 }
 
-Text* BoosterButton(World& world, Object* parent, float x, std::string name,
+Text* BoosterButton(World& world, Object* parent, float x, std::string name, std::string icon,
                     std::function<void()> onClick, Object** button, Object** lock) {
     Button* skill = W::AddButton(world, name, parent, kBottom, {180, 180}, {x, 150}, "", kButton,
                                  std::move(onClick));
     *button = &skill->Owner();
+    W::AddIcon(world, *button, std::move(icon), 110);
     RectTransform* count = W::Rect(world, "Count", *button, {1, 1}, {70, 70}, {-10, -10});
     W::AddImage(count, kGold, "circle");
     Text* label = W::AddText(count, "1", 40);
@@ -169,15 +172,16 @@ void BuildInGameScreen(World& world, GameController& game, Object* canvas) {
     game.FillScore->FillAmount = 0;
     game.TextScore = W::AddText(W::Full(world, "TextScore", &bar->Owner()), "0/0", 34);
 
-    W::AddButton(world, "ButtonSetting", root, {1, 1}, {120, 120}, {-90, -420}, "", kButton,
-                 [&game] { game.OnButtonSetting(); });
+    Button* setting = W::AddButton(world, "ButtonSetting", root, {1, 1}, {110, 110}, {-110, -170},
+                                   "", kButton, [&game] { game.OnButtonSetting(); });
+    W::AddIcon(world, &setting->Owner(), "gear", 80);
 
-    game.TextSkillHammer = BoosterButton(world, root, -250, "SkillHammer", {}, &game.SkillHammer,
-                                         &game.LockSkillHammer);
-    game.TextSkillHand =
-        BoosterButton(world, root, 0, "SkillHand", {}, &game.SkillHand, &game.LockSkillHand);
-    game.TextSkillSpawn =
-        BoosterButton(world, root, 250, "SkillSpawn", {}, &game.SkillSpawn, &game.LockSkillSpawn);
+    game.TextSkillHammer = BoosterButton(world, root, -250, "SkillHammer", "hammer", {},
+                                         &game.SkillHammer, &game.LockSkillHammer);
+    game.TextSkillHand = BoosterButton(world, root, 0, "SkillHand", "swap", {}, &game.SkillHand,
+                                       &game.LockSkillHand);
+    game.TextSkillSpawn = BoosterButton(world, root, 250, "SkillSpawn", "refresh", {},
+                                        &game.SkillSpawn, &game.LockSkillSpawn);
 }
 
 void BuildSettingOverlay(World& world, GameController& game, Object* canvas) {
@@ -241,9 +245,12 @@ void BuildNotices(World& world, GameController& game, Object* canvas) {
     auto* tile = NoticeLayer<NotificationNewTile>(world, "NotifyNewTile", canvas, &title, &body);
     tile->TextTitle = title;
     tile->TextDescription = body;
-    for (const char* icon : {"icon_wood", "icon_ice"}) {
-        RectTransform* rect = W::Rect(world, icon, &tile->Owner(), kCentre, {160, 160}, {0, 180});
-        W::AddImage(rect, Color::White(), icon);
+    // Wood and ice, as hexagons in their cover colours.
+    const std::pair<const char*, Color> icons[] = {{"IconWood", Color::FromHex(0xa0703f)},
+                                                   {"IconIce", Color::FromHex(0x9fdcf7)}};
+    for (const auto& [icon, colour] : icons) {
+        RectTransform* rect = W::Rect(world, icon, &tile->Owner(), kCentre, {160, 160}, {0, 380});
+        W::AddImage(rect, colour, "hex");
         tile->ObjectIcons.push_back(&rect->Owner());
     }
     W::AddButton(world, "ButtonContinue", &tile->Owner(), kCentre, {420, 120}, {0, -200},
@@ -304,6 +311,8 @@ GameScene GameScene::Build(World& world) {
     BuildTutorial(world, game, scene.Controllers);
     world.CreateObject("TouchController")->AddComponent<TouchController>();
 
+    // Widgets get the first say on every press; the rest reaches the touch surface.
+    world.CreateObject("EventSystem")->AddComponent<UiEventSystem>();
     scene.UiCanvas = Canvas::Create(world, "CanvasGame");
     Object* canvas = &scene.UiCanvas->Owner();
     BuildInGameScreen(world, game, canvas);

@@ -22,7 +22,7 @@ struct GameScene {
     static constexpr float BoardTilt = 35.f;
     static constexpr float CameraDistance = 10.f;
     static constexpr float BoardCentreY = 0.9f;
-    static constexpr float TrayY = -3.3f;
+    static constexpr float TrayY = -2.95f;
     static constexpr float TraySpacing = 1.8f;
 
     Camera* MainCamera = nullptr;

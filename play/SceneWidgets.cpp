@@ -47,7 +47,7 @@ CanvasGroup* Layer(World& world, std::string name, Object* parent) {
 Button* AddButton(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 size, Vec2 at,
                   std::string caption, Color tint, std::function<void()> onClick) {
     RectTransform* rect = Rect(world, std::move(name), parent, anchor, size, at);
-    AddImage(rect, tint);
+    AddImage(rect, tint, "rounded");
     auto* button = rect->Owner().AddComponent<Button>();
     button->OnClick.AddListener(std::move(onClick));
     if (!caption.empty()) {
@@ -55,6 +55,13 @@ Button* AddButton(World& world, std::string name, Object* parent, Vec2 anchor, V
         AddText(label, std::move(caption), size.y * 0.4f);
     }
     return button;
+}
+
+Image* AddIcon(World& world, Object* parent, std::string sprite, float size, Color tint) {
+    RectTransform* rect = Rect(world, "Icon", parent, {0.5f, 0.5f}, {size, size}, {0, 0});
+    Image* image = AddImage(rect, tint, std::move(sprite));
+    image->RaycastTarget = false;  // presses go to the button under it
+    return image;
 }
 
 }  // namespace hexolo::SceneWidgets

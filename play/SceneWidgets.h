@@ -32,5 +32,9 @@ CanvasGroup* Layer(World& world, std::string name, Object* parent);
 Button* AddButton(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 size, Vec2 at,
                   std::string caption, Color tint, std::function<void()> onClick);
 
+// A centred icon on a widget that lets presses through to it.
+Image* AddIcon(World& world, Object* parent, std::string sprite, float size,
+               Color tint = Color::White());
+
 }  // namespace SceneWidgets
 }  // namespace hexolo

@@ -24,6 +24,9 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/UiEventSystem.h"
+#include "meta/SoundController.h"
+#include "play/GameController.h"
+#include "play/GameScene.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ constexpr const char* kUsage =
     "  --server HOST:PORT    the ranking server\n"
     "  --screenshot FILE     write a PNG of the last frame and exit (with --frames)\n"
     "  --frames N            run N frames, then exit\n"
+    "  --level N             start at level index N (0 is the first level)\n"
+    "  --sample              show the renderer's sample scene instead of the game\n"
     "  --help                show this text\n";
 
 struct Options {
@@ -44,6 +49,8 @@ struct Options {
     std::string Server;
     std::filesystem::path Screenshot;
     int Frames = -1;
+    std::optional<int> Level;
+    bool Sample = false;
 };
 
 struct BadOption {
@@ -91,6 +98,10 @@ std::optional<Options> Parse(int argc, char** argv) {
             if (o.Screenshot.empty()) throw BadOption{"--screenshot needs a file name"};
         } else if (flag == "--frames") {
             o.Frames = Number<int>(flag, value(), 1);
+        } else if (flag == "--level") {
+            o.Level = Number<int>(flag, value(), 0);
+        } else if (flag == "--sample") {
+            o.Sample = true;
         } else {
             throw BadOption{"unknown option '" + std::string(flag) + "'"};
         }
@@ -126,7 +137,15 @@ int Run(const Options& options) {
     World world({}, {store.get(), &clock, &rng});
     world.SetRenderer(&renderer);
     renderer.SetClearColor(SampleScene::kBackground);
-    BuildSampleScene(world, &audio);
+    GameScene scene;
+    if (options.Sample) {
+        BuildSampleScene(world, &audio);
+    } else {
+        scene = GameScene::Build(world);
+        if (scene.Sound != nullptr) scene.Sound->Player = &audio;
+        // The home screen arrives later; until then the game goes straight into the level.
+        scene.Game->ShowLevel(options.Level.value_or(scene.Game->CurrentLevel));
+    }
     input.SetTextSink([&world](std::string_view text) {
         if (UiEventSystem* events = UiEventSystem::Find(world)) events->TextInput(text);
     });

@@ -68,6 +68,7 @@ struct Looks {
     MaterialRef Plate = MakeMaterial("Plate", Color::FromHex(0x3b4a6b));
     MaterialRef Lock = MakeMaterial("LockIcon", Color::FromHex(0xf2c14e), 0.5f);
     MaterialRef Watch = MakeMaterial("WatchIcon", Color::FromHex(0x59c36a), 0.5f);
+    MaterialRef WatchMark = MakeMaterial("WatchMark", Color::White(), 1.f);
     MaterialRef Tile = MakeMaterial("Tile", Color::White());
     MaterialRef PencilWood = MakeMaterial("PencilWood", Color::FromHex(0xe8c99b));
     MaterialRef Ice[3] = {MakeMaterial("Ice1", Color::FromHex(0xcdeefd, 0.35f), 0.3f),
@@ -110,17 +111,30 @@ CellLane* CreateCell(World& world, Object* parent, std::string name) {
     cell->HexaObject = world.CreateObject("HexaObject", cell->MoveObject);
     cell->HexaObject->SetLocalScale(Vec3::One() * HolderScale);
 
+    // A padlock: body and shackle, with the lock score under it.
     cell->ObjectLock =
-        MeshObject(world, root, "Lock", Shapes::Box(0.22f, 0.18f, 0.02f), looks.Lock);
-    cell->ObjectLock->SetLocalPosition({0, 0, -0.06f});
+        MeshObject(world, root, "Lock", Shapes::Box(0.22f, 0.16f, 0.02f), looks.Lock);
+    cell->ObjectLock->SetLocalPosition({0, 0.06f, -0.06f});
+    for (float x : {-0.075f, 0.075f})
+        MeshObject(world, cell->ObjectLock, "Shackle", Shapes::Box(0.035f, 0.12f, 0.02f),
+                   looks.Lock)
+            ->SetLocalPosition({x, 0.1f, 0});
+    MeshObject(world, cell->ObjectLock, "ShackleTop", Shapes::Box(0.185f, 0.035f, 0.02f),
+               looks.Lock)
+        ->SetLocalPosition({0, 0.16f, 0});
     Object* label = world.CreateObject("TextCountLock", cell->ObjectLock);
-    label->SetLocalPosition({0, -0.2f, 0});
+    label->SetLocalPosition({0, -0.2f, -0.01f});
     cell->TextCountLock = label->AddComponent<CellLabel>();
     cell->ObjectLock->SetActive(false);
 
+    // A screen with a play mark: the cell opens for a watched advert.
     cell->ObjectWatch =
-        MeshObject(world, root, "Watch", Shapes::HexPlate(0.16f, 0.02f), looks.Watch);
+        MeshObject(world, root, "Watch", Shapes::Box(0.34f, 0.24f, 0.02f), looks.Watch);
     cell->ObjectWatch->SetLocalPosition({0, 0, -0.06f});
+    Object* play = MeshObject(world, cell->ObjectWatch, "Play", Shapes::Pencil(3, 0.08f, 0.01f, 0),
+                              looks.WatchMark);
+    play->SetLocalPosition({0.01f, 0, -0.012f});
+    play->SetLocalEulerAngles({-90, 0, 0});
     cell->ObjectWatch->SetActive(false);
     return cell;
 }

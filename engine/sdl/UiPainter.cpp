@@ -1,5 +1,7 @@
 #include "engine/sdl/UiPainter.h"
 
+#include "engine/render/WorldLabel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -75,11 +77,38 @@ void UiPainter::Collect(World& world, int outputWidth, int outputHeight) {
     Camera* camera = world.MainCamera();
     cameraPixelsPerUnit_ =
         camera && camera->OrthographicSize > 0 ? outH_ / (2.f * camera->OrthographicSize) : 1.f;
+    worldLabels_.clear();
     for (const Object* root : world.Roots()) CollectParticles(world, *root);
+    // Scene labels go under every canvas.
+    items_.insert(items_.begin(), worldLabels_.begin(), worldLabels_.end());
+}
+
+void UiPainter::CollectLabel(World& world, const WorldLabel& label) {
+    Camera* camera = world.MainCamera();
+    if (camera == nullptr || label.Text.empty() || camera->OrthographicSize <= 0) return;
+    const Vec3 s = camera->WorldToScreenPoint(label.Owner().Position());
+    // Font size in the world's screen pixels, which the draw items use.
+    const float pixelsPerUnit =
+        static_cast<float>(world.ScreenHeight()) / (2.f * camera->OrthographicSize);
+    UiDrawItem item;
+    item.Type = UiDrawItem::Kind::Text;
+    item.Source = &label.Owner();
+    item.Text = label.Text;
+    item.FontSize = label.Size * pixelsPerUnit;
+    item.Bold = label.Bold;
+    item.Tint = label.Tint;
+    const float width = measurer_.Width(item.Text, item.FontSize, item.Bold);
+    const float height = item.FontSize * 1.2f;
+    item.Rect = {s.x - width / 2, s.y - height / 2, width, height};
+    item.Corners = {Vec2{item.Rect.X, item.Rect.Y}, Vec2{item.Rect.X, item.Rect.YMax()},
+                    Vec2{item.Rect.XMax(), item.Rect.YMax()}, Vec2{item.Rect.XMax(), item.Rect.Y}};
+    worldLabels_.push_back(std::move(item));
 }
 
 void UiPainter::CollectParticles(World& world, const Object& object) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (auto* label = object.GetComponent<WorldLabel>(); label && label->Enabled())
+        CollectLabel(world, *label);
     if (auto* emitter = object.GetComponent<ParticleEmitter>();
         emitter && emitter->Enabled() && !emitter->Particles().empty()) {
         const SpriteFrame& frame = FrameFor(emitter->Sprite);

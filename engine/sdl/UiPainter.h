@@ -11,6 +11,8 @@
 
 namespace hexolo {
 
+class WorldLabel;
+
 class World;
 class ParticleEmitter;
 
@@ -41,6 +43,7 @@ class UiPainter {
     SDL_FPoint ToOutput(Vec2 screen) const;
     SDL_FPoint AtlasPoint(const SpriteFrame& f, Vec2 uv) const;
     void CollectParticles(World& world, const Object& object);
+    void CollectLabel(World& world, const WorldLabel& label);
     void PaintQuad(GeometryBatch& batch, const UiDrawItem& item);
     void PaintNineSlice(GeometryBatch& batch, const UiDrawItem& item, const SpriteFrame& f);
     void PaintFan(GeometryBatch& batch, const UiDrawItem& item);
@@ -53,6 +56,7 @@ class UiPainter {
     TextTextures& text_;
     TtfTextMeasurer measurer_;
     std::vector<UiDrawItem> items_;
+    std::vector<UiDrawItem> worldLabels_;
     std::vector<Sprite2D> worldParticles_, canvasParticles_;
     float outW_ = 1, outH_ = 1, scaleX_ = 1, scaleY_ = 1;
     float cameraPixelsPerUnit_ = 1;
