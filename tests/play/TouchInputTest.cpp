@@ -181,6 +181,31 @@ TEST_F(TouchInputTest, ReleaseOffTheBoardSendsTheStackHomeAndStillCounts) {
     EXPECT_TRUE(NearlyEqual(game().BottomCell[0]->MoveObject->LocalPosition(), {}, 1e-4f));
 }
 
+TEST_F(TouchInputTest, ReleaseOffTheBoardSavesAfterAnEarlierMove) {
+    Run("tray 0 1214");
+    Run("tray 1 24");
+    ASSERT_EQ(Run("place 1 3 2"), "{\"ok\":true,\"placed\":true}");
+    store.SetString("DataBottomSave", "stale");
+    const Vec3 slot = ScreenOfSlot(0);
+    Run("pointer down " + std::to_string(static_cast<int>(slot.x)) + " " +
+        std::to_string(static_cast<int>(slot.y)));
+    Run("pointer drag 60 700");
+    Run("pointer up 60 700");
+    EXPECT_EQ(store.GetString("DataBottomSave").substr(0, 7), "0,1214;");
+    EXPECT_EQ(store.GetInt("CountMove"), 1);
+}
+
+TEST_F(TouchInputTest, FillingTheLastFreeCellWithAClearGoesOn) {
+    FillBoard({{3, 2}, {3, 1}});
+    Cell(3, 1)->DataCell = {DataHexa(4, 6)};  // touches (3, 2)
+    for (CellLane* c : game().BoardCells()) c->Show();
+    Run("tray 0 44");
+    EXPECT_EQ(Run("place 0 3 2"), "{\"ok\":true,\"placed\":true}");
+    EXPECT_TRUE(game().IsPlaying);  // the clear freed a cell
+    EXPECT_EQ(game().CurrentScore, 10);
+    EXPECT_EQ(store.GetInt("CountMove"), 1);
+}
+
 TEST_F(TouchInputTest, FillingTheLastFreeCellLosesAfterThePlacement) {
     FillBoard({{3, 2}});
     for (CellLane* c : game().BoardCells()) c->Show();
