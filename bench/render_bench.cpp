@@ -135,10 +135,3 @@ BENCHMARK(SceneFrame)
     ->Args({1080, 1920, 0})
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    Log::SetEcho(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

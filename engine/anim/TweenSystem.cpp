@@ -106,32 +106,28 @@ Tween& TweenSystem::Alpha(HasAlpha* target, float to, float duration) {
     return t;
 }
 
-Tween& TweenSystem::MoveLocal(Object* target, const Vec3& to, float duration) {
-    Tween& t = Make(Tween::Kind::LocalPosition, target, duration);
+Tween& TweenSystem::ObjectTween(Tween::Kind kind, Object* target, const Vec3& to,
+                                float duration) {
+    Tween& t = Make(kind, target, duration);
     t.object_ = target;
     t.to_ = to;
     return t;
+}
+
+Tween& TweenSystem::MoveLocal(Object* target, const Vec3& to, float duration) {
+    return ObjectTween(Tween::Kind::LocalPosition, target, to, duration);
 }
 
 Tween& TweenSystem::Move(Object* target, const Vec3& worldTo, float duration) {
-    Tween& t = Make(Tween::Kind::Position, target, duration);
-    t.object_ = target;
-    t.to_ = worldTo;
-    return t;
+    return ObjectTween(Tween::Kind::Position, target, worldTo, duration);
 }
 
 Tween& TweenSystem::ScaleLocal(Object* target, const Vec3& to, float duration) {
-    Tween& t = Make(Tween::Kind::LocalScale, target, duration);
-    t.object_ = target;
-    t.to_ = to;
-    return t;
+    return ObjectTween(Tween::Kind::LocalScale, target, to, duration);
 }
 
 Tween& TweenSystem::RotateLocal(Object* target, const Vec3& eulerTo, float duration) {
-    Tween& t = Make(Tween::Kind::LocalRotation, target, duration);
-    t.object_ = target;
-    t.to_ = eulerTo;
-    return t;
+    return ObjectTween(Tween::Kind::LocalRotation, target, eulerTo, duration);
 }
 
 void TweenSystem::Cancel(const void* target) {

@@ -52,6 +52,7 @@ class TweenSystem {
 
   private:
     Tween& Make(Tween::Kind kind, const void* target, float duration);
+    Tween& ObjectTween(Tween::Kind kind, Object* target, const Vec3& to, float duration);
     void Advance(Tween& t, float dt);
 
     std::deque<std::unique_ptr<Tween>> tweens_;
