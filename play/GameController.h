@@ -223,6 +223,32 @@ class GameController : public Component, public LevelFlow {
     // Every cell of the board, rows in order, columns in order.
     std::vector<CellLane*> BoardCells() const;
 
+    // --- Boosters ----------------------------------------------------------------------------
+    static constexpr float HammerSwingTime = 0.2f;
+    static constexpr float HammerHideDelay = 0.2f;
+    // The impact effect plays once; it is put away this long after the blow lands.
+    static constexpr float HammerEffectTime = 0.6f;
+    Object* HammerObject = nullptr;
+    Object* EffectHammer = nullptr;
+    class BuySkill* BuySkill = nullptr;
+    void OnButtonSkillHammer();
+    void OnButtonSkillHand();
+    void OnButtonSkillSpawn();
+    void ActiveHammer();
+    void StopHammer();
+    void ActiveHand();
+    void StopHand();
+    // The modes' pointer hooks: the hammer blow on release; the swap pick, drag and drop.
+    void HammerPointerUp(const Vec3& p);
+    void HandPointerDown(const Vec3& p);
+    void HandPointerDrag(const Vec3& p);
+    void HandPointerUp(const Vec3& p);
+    // End of the hammer swing: the target's tiles go, the impact effect plays.
+    void DoneHammer();
+    // The cell that owns the collider under screen point `p`, tray slots included; or null.
+    CellLane* CellUnderPointer(const Vec3& p) const;
+    // --- end of Boosters ---------------------------------------------------------------------
+
   private:
     class Host;
     class MergeHost;

@@ -65,8 +65,11 @@ void GameController::SetScore(int32_t AddScore) {
 }
 
 void GameController::PointerDown(const Vec3& p) {
-    if (!IsPlaying || UseHammer) return;
-    if (UseHand) return;  // the swap booster picks a board stack
+    if (!IsPlaying || UseHammer) return;  // the hammer acts on release only
+    if (UseHand) {
+        HandPointerDown(p);
+        return;
+    }
     if (Group != nullptr && Group->Alpha < 1.f) return;
     Camera* cam = MainCamera();
     if (cam == nullptr) return;
@@ -119,7 +122,10 @@ void GameController::PointerDrag(const Vec3& p) {
         IsDragLane = false;
         return;
     }
-    if (UseHand && LaneHexaByHand != nullptr) return;  // swap dragging belongs to the booster
+    if (UseHand && LaneHexaByHand != nullptr) {
+        HandPointerDrag(p);
+        return;
+    }
     if (IsDragLane)
         DragStack(p);
     else if (IsDragMap)
@@ -224,9 +230,16 @@ void GameController::RotateBoard(const Vec3& p) {
     startPosMap = p;
 }
 
-void GameController::PointerUp(const Vec3& /*p*/) {
+void GameController::PointerUp(const Vec3& p) {
     if (!IsPlaying) return;
-    if (UseHammer) return;  // a hammer blow belongs to the booster
+    if (UseHammer) {
+        HammerPointerUp(p);
+        return;
+    }
+    if (UseHand && LaneHexaByHand != nullptr) {
+        HandPointerUp(p);
+        return;
+    }
     if (IsDragLane && selectId >= 0)
         DropStack();
     else if (IsDragLane)

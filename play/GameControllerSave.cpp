@@ -68,12 +68,17 @@ std::string GameController::TraySaveString() const {
 
 void GameController::SaveGame() {
     if (CountMove == 0) return;
-    SetCache(true);
+    const std::string board = BoardSaveString();
+    const std::string tray = TraySaveString();
     KeyValueStore& store = Store();
-    store.SetString("DataLevelSave", BoardSaveString());
-    store.SetString("DataBottomSave", TraySaveString());
-    store.SetInt("ScoreTarget", CurrentScore);
-    store.SetInt("CountMove", CountMove);
+    // One unit: a kill between the keys would pair this board with the last move's tray.
+    store.WriteBatch([&] {
+        SetCache(true);
+        store.SetString("DataLevelSave", board);
+        store.SetString("DataBottomSave", tray);
+        store.SetInt("ScoreTarget", CurrentScore);
+        store.SetInt("CountMove", CountMove);
+    });
 }
 
 }  // namespace hexolo

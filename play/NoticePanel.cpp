@@ -42,6 +42,14 @@ void NoticePanel::FadeOut(std::function<void()> actionDone, float delay, float d
     });
 }
 
+void NoticePanel::HideAtOnce(std::function<void()> actionDone) {
+    StopFades();
+    hiding_ = true;
+    actionDoneHide = std::move(actionDone);
+    if (Group != nullptr) Group->Alpha = 0;
+    DoneHide();
+}
+
 void NoticePanel::DoneHide() {
     StartRoutine(HideNextFrame());
 }

@@ -27,6 +27,8 @@ class NoticePanel : public Component {
     void FadeIn(float duration, std::function<void()> onDone = {});
     // Remembers `actionDone`, then alpha 1 -> 0 over `duration` after `delay`; DoneHide follows.
     void FadeOut(std::function<void()> actionDone, float delay, float duration);
+    // Remembers `actionDone`, alpha 0 at once; one frame later DoneHide's steps as after a fade.
+    void HideAtOnce(std::function<void()> actionDone);
     // One frame after the fade: the action, then AfterHide, then the notice deactivates.
     virtual void AfterHide() {}
 

@@ -1,39 +1,68 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Color.h"
 
 namespace hexolo {
 
 class Object;
 class World;
+class Graphic;
 
-// The first level's guide: a dotted path from a tray slot to its target cell and a hand icon.
-// For now the path and the hand's placement; the hand's glide comes with the tutorial script.
+// The first level's guide: a dotted path from a tray slot to its target cell and a hand that
+// fades in on the first segment, glides along the dots at constant speed, fades out on the
+// last segment, pauses and starts over.
 class TutorialController : public Component {
   public:
     static TutorialController* Instance;
 
     static constexpr int PathSamples = 50;
     static constexpr float DotSpacing = 0.2f;
+    static constexpr float FirstWait = 2.f;
+    static constexpr float MinPause = 0.5f;
+    static constexpr float MaxPause = 1.f;
 
     std::function<Object*(World&, Object* parent)> ImagePoint;
     Object* ParentPoint = nullptr;
     std::vector<Object*> ListPoint;
     Object* HandTut = nullptr;
-    float TimeWait = 2;
+    Graphic* ImageHand = nullptr;  // optional: the hand's alpha fades on it
+    int32_t IndexHand = 0;
+    float TimeHand = 0;
+    float TimeHandEnd = 0;
+    float VelocityHand = 2.f;
+    float TimeWait = FirstWait;
+    float TimeFade = 0;
+    float TimeEndFade = 0;
+    bool FadeIn = false;
+    bool FadeOut = false;
+    Color cHand = Color::White();
+    float TimeMove = 0;
     Vec3 TrungGian;
 
     TutorialController();
     ~TutorialController() override;
 
+    void Start() override;
+    void Update(float dt) override;
+
     void CreatePoint(Object* StartPos, Object* EndPos);
     void ShowPoint();
     void HidePoint();
     void StopTutorial();
+
+  private:
+    // Time the hand takes over segment `index` (dot index to index + 1); 0 when there is none.
+    float SegmentTime(int32_t index) const;
+    void SetHandAlpha(float alpha);
+    void RunFades(float dt);
+    void MoveHand(float dt);
 };
 
 }  // namespace hexolo

@@ -75,9 +75,17 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        World world(WorldConfig{}, WorldServices{store.get(), clock.get(), &rng});
-        GameScene scene = GameScene::Build(world);
-        SimDriver driver(world, scene, manual);
+        const WorldServices services{store.get(), clock.get(), &rng};
+        // emplace ends the old world before it builds the new one in the same place, so the
+        // driver's references stay good across a restart.
+        std::optional<World> world;
+        world.emplace(WorldConfig{}, services);
+        GameScene scene = GameScene::Build(*world);
+        SimDriver driver(*world, scene, manual);
+        driver.RestartScene = [&] {
+            world.emplace(WorldConfig{}, services);
+            scene = GameScene::Build(*world);
+        };
         std::string line;
         while (!driver.QuitRequested() && std::getline(std::cin, line)) {
             if (const auto answer = driver.Execute(line)) std::cout << *answer << std::endl;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ class KeyValueStore {
     virtual void SetIntArray(std::string_view key, const std::vector<int>& values) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Runs `writes` (setters on this store) as one unit: a backend that keeps a file makes all
+    // of them land or none, even if the process dies half way. Here they simply run.
+    virtual void WriteBatch(const std::function<void()>& writes) { writes(); }
 };
 
 }  // namespace hexolo

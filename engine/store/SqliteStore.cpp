@@ -422,6 +422,38 @@ void SqliteStore::DeleteAll() {
     cache_.DeleteAll();
 }
 
+void SqliteStore::WriteBatch(const std::function<void()>& writes) {
+    if (inBatch_) {
+        writes();
+        return;
+    }
+    char* message = nullptr;
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, &message) != SQLITE_OK) {
+        // Without the transaction each write still goes through on its own.
+        Log::Error("store " + file_.string() +
+                   ": cannot start a batch: " + (message != nullptr ? message : "unknown error"));
+        sqlite3_free(message);
+        writes();
+        return;
+    }
+    inBatch_ = true;
+    // What ran before a throw is in the in-memory copy too, so it is committed, not rolled back.
+    struct Commit {
+        SqliteStore& store;
+        ~Commit() {
+            store.inBatch_ = false;
+            char* error = nullptr;
+            if (sqlite3_exec(store.db_.get(), "COMMIT", nullptr, nullptr, &error) == SQLITE_OK)
+                return;
+            Log::Error("store " + store.file_.string() +
+                       ": cannot write a batch: " + (error != nullptr ? error : "unknown error"));
+            sqlite3_free(error);
+            sqlite3_exec(store.db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    } commit{*this};
+    writes();
+}
+
 // Values are never part of the message: the credential store writes through here too.
 void SqliteStore::Run(sqlite3_stmt* statement, std::string_view what) {
     const int rc = sqlite3_step(statement);

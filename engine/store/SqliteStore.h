@@ -16,9 +16,10 @@ struct StoreOpenReport {
     std::string Message;
 };
 
-// The file backend: SQLite in WAL mode with synchronous=FULL, one transaction per write, so a
-// value is on disk when its setter returns. Reads come from an in-memory copy loaded at open;
-// a write the disk refuses is logged and the in-memory copy keeps the value.
+// The file backend: SQLite in WAL mode with synchronous=FULL, one transaction per write (or per
+// batch), so a value is on disk when its setter (or the batch) returns. Reads come from an
+// in-memory copy loaded at open; a write the disk refuses is logged and the in-memory copy keeps
+// the value.
 class SqliteStore : public KeyValueStore {
   public:
     // Returns nullptr (with the reason in the report and the log) when no store can be opened.
@@ -39,6 +40,9 @@ class SqliteStore : public KeyValueStore {
     void SetIntArray(std::string_view key, const std::vector<int>& values) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    // One transaction (BEGIN IMMEDIATE ... COMMIT) around every write `writes` makes; a batch
+    // inside a batch joins the outer one.
+    void WriteBatch(const std::function<void()>& writes) override;
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -61,6 +65,7 @@ class SqliteStore : public KeyValueStore {
     SqliteStatement upsert_;
     SqliteStatement delete_;
     SqliteStatement deleteAll_;
+    bool inBatch_ = false;
 };
 
 }  // namespace hexolo

@@ -54,6 +54,8 @@ SimDriver::SimDriver(World& world, GameScene& scene, ManualWallClock* clock)
     Register("store", [this](const SimCommand& c, JsonWriter& o) { Store(c, o); });
     Register("quit", [this](const SimCommand& c, JsonWriter& o) { Quit(c, o); });
     RegisterPlayCommands();
+    RegisterBoosterCommands();
+    RegisterRestartCommand();
 }
 
 void SimDriver::Register(std::string name, Handler handler) {
@@ -123,6 +125,7 @@ bool SimDriver::Busy() const {
         if (pencil != nullptr && !pencil->IsDestroyed() && pencil->ActiveSelf()) return true;
     }
     if (world_.Tweens().IsTweening(game.ParentCell)) return true;
+    if (game.HammerObject != nullptr && world_.Tweens().IsTweening(game.HammerObject)) return true;
     for (const CellLane* slot : game.BottomCell)
         if (slot != nullptr && world_.Tweens().IsTweening(slot->MoveObject)) return true;
     return false;

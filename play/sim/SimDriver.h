@@ -35,6 +35,10 @@ class SimDriver {
     // Runs one frame and moves the manual clock with it.
     void Frame();
 
+    // Set by the owner of the world for `restart`: ends the scene as a closed app would and
+    // builds it again on the same store, into the same World and GameScene objects.
+    std::function<void()> RestartScene;
+
   private:
     using Handler = std::function<void(const SimCommand&, JsonWriter&)>;
 
@@ -55,10 +59,17 @@ class SimDriver {
     void Hover(const SimCommand& command, JsonWriter& out);
     void Remote(const SimCommand& command, JsonWriter& out);
     void RegisterPlayCommands();
+    void Restart(const SimCommand& command, JsonWriter& out);
+    void RegisterRestartCommand();
     void SendPointer(int phase, const Vec2& screen);
     // Drags tray slot `slot` until the stack hangs over `cell`; false when it could not be picked.
     bool DragOver(int slot, CellLane* cell, Vec2& screen);
     CellLane* CellArg(const SimCommand& command, size_t first) const;
+    // Boosters: in-level buttons by their handler's name, taps on cells, swap-mode drags.
+    void PressButton(const SimCommand& command, JsonWriter& out);
+    void Tap(const SimCommand& command, JsonWriter& out);
+    void Swap(const SimCommand& command, JsonWriter& out);
+    void RegisterBoosterCommands();
 
     bool Busy() const;
     bool LevelShown() const;

@@ -1,12 +1,21 @@
 #include "play/sim/SimState.h"
 
+#include <utility>
 #include <vector>
 
 #include "board/CellLane.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "meta/CurrencyManager.h"
+#include "play/BuySkill.h"
 #include "play/GameController.h"
+#include "play/NotificationNewBooster.h"
+#include "play/NotificationNewTile.h"
+#include "play/NotificationSkill.h"
+#include "play/NotificationTarget.h"
+#include "play/PopupReplay.h"
 #include "play/sim/JsonWriter.h"
 
 namespace hexolo::SimState {
@@ -81,6 +90,38 @@ void WriteLevel(JsonWriter& out, const GameController& game) {
     out.EndArray();
     WriteTray(out, game);
     WriteHover(out, game);
+    WriteBoosters(out, game);
+}
+
+void WriteBoosters(JsonWriter& out, const GameController& game) {
+    out.Key("modes").BeginObject();
+    out.Key("hammer").Bool(game.UseHammer).Key("hand").Bool(game.UseHand);
+    out.EndObject();
+    const std::pair<const char*, const Component*> panels[] = {
+        {"NotificationTarget", game.NotifyTarget},
+        {"NotificationNewBooster", game.NotifyNewBooster},
+        {"NotificationNewTile", game.NotifyNewTile},
+        {"NotificationSkill", game.NotifySkill},
+        {"BuySkill", game.BuySkill},
+        {"PopupReplay", game.PopupReplay},
+        {"Setting", game.CanvasSetting},
+    };
+    out.Key("panels").BeginArray();
+    for (const auto& [name, panel] : panels)
+        if (panel != nullptr && panel->Owner().ActiveInHierarchy()) out.String(name);
+    out.EndArray();
+    out.Key("wallet");
+    const CurrencyManager* wallet = CurrencyManager::Instance;
+    if (wallet == nullptr) {
+        out.Null();
+        return;
+    }
+    out.BeginObject();
+    out.Key("coin").Int(wallet->Coin);
+    out.Key("hammer").Int(wallet->CountSkillHammer);
+    out.Key("hand").Int(wallet->CountSkillHand);
+    out.Key("spawn").Int(wallet->CountSkillSpawn);
+    out.EndObject();
 }
 
 void WriteHover(JsonWriter& out, const GameController& game) {

@@ -14,6 +14,9 @@ void WriteTray(JsonWriter& out, const GameController& game);
 // "eat": [[row, col, colour], ...] the cells a hovered drop would clear; "active": the hovered
 // free cell [row, col] or null.
 void WriteHover(JsonWriter& out, const GameController& game);
+// "modes": the hammer and swap flags; "panels": the open in-level panels by class name;
+// "wallet": coins and the three booster counts.
+void WriteBoosters(JsonWriter& out, const GameController& game);
 
 }  // namespace SimState
 }  // namespace hexolo

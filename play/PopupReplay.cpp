@@ -1,0 +1,53 @@
+#include "play/PopupReplay.h"
+
+#include "engine/ui/Image.h"
+#include "meta/BuyHeart.h"
+#include "meta/CurrencyManager.h"
+#include "meta/SoundController.h"
+#include "play/GameController.h"
+#include "services/PluginController.h"
+
+namespace hexolo {
+
+namespace {
+
+bool HasHeart() {
+    return CurrencyManager::Instance != nullptr && CurrencyManager::Instance->Heart > 0;
+}
+
+void Click() {
+    if (SoundController::Instance != nullptr) SoundController::Instance->PlaySoundClick();
+}
+
+}  // namespace
+
+void PopupReplay::Update(float /*dt*/) {
+    if (ButtonReplay != nullptr) ButtonReplay->Sprite = HasHeart() ? ButtonActive : ButtonUnactive;
+}
+
+void PopupReplay::OnButtonClose() {
+    Click();
+    Hide({});
+}
+
+void PopupReplay::OnButtonReplay() {
+    Click();
+    if (!HasHeart()) {
+        if (BuyHeart::Instance != nullptr) BuyHeart::Instance->Show();
+        return;
+    }
+    Hide([] {
+        if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetHeart(-1);
+        if (GameController::Instance != nullptr) GameController::Instance->RestartLevel();
+        if (PluginController::Instance != nullptr) PluginController::Instance->ShowBreakAds();
+    });
+}
+
+void PopupReplay::Hide(std::function<void()> actionDone) {
+    if (actionDone)
+        HideAtOnce(std::move(actionDone));
+    else
+        FadeOut({}, 0, FadeTime);
+}
+
+}  // namespace hexolo
