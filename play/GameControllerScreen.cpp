@@ -31,6 +31,8 @@ void Fade(World& world, CanvasGroup* group, float to, float duration,
 void GameController::ShowCanvas() {
     if (Group == nullptr) return;
     Group->Owner().SetActive(true);
+    Group->Interactable = true;
+    Group->BlocksRaycasts = true;
     if (HomeController* home = HomeController::Instance) {
         if (home->TopPanel != nullptr) home->TopPanel->SetActive(true);
         if (home->BottomPanel != nullptr) home->BottomPanel->SetActive(false);
@@ -43,6 +45,10 @@ void GameController::HideCanvas(std::function<void()> actionDone) {
     if (Group != nullptr) {
         world_.Tweens().Cancel(static_cast<HasAlpha*>(Group));
         Group->Alpha = 0;
+        // A hidden screen takes no presses: in a booster mode its buttons are out of play and
+        // the board under them gets the taps.
+        Group->Interactable = false;
+        Group->BlocksRaycasts = false;
     }
     StartRoutine(HideCanvasLater());
 }

@@ -131,6 +131,8 @@ TEST_P(BoosterModeTest, ModeShowsItsHintAndClosingSpendsNothing) {
     EXPECT_TRUE(hint.Owner().ActiveSelf());
     EXPECT_EQ(hint.Id, c.id);
     EXPECT_EQ(hint.TextTitle->GetText(), c.title);
+    // The hidden screen's buttons are out of play: a second mode cannot start under the first.
+    EXPECT_NE(Run("button OnButtonSkillSpawn").find("\"ok\":false"), std::string::npos);
 
     EXPECT_NE(Run("button NotificationSkill.OnButtonClose").find("\"ok\":true"), std::string::npos);
     StepSeconds(0.5f);
