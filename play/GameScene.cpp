@@ -39,6 +39,7 @@
 #include "play/TilePalette.h"
 #include "play/TouchController.h"
 #include "play/TutorialController.h"
+#include "play/WalletScreens.h"
 #include "services/AnalyticsController.h"
 #include "services/AppRating.h"
 #include "services/AttributionTracking.h"
@@ -263,8 +264,19 @@ void BuildNotices(World& world, GameController& game, Object* canvas) {
     tile->Che = Blocker(world, canvas, "CheTile");
     game.NotifyNewTile = tile;
 
-    game.PopupReplay = NoticeLayer<PopupReplay>(world, "PopupReplay", canvas, &title, &body);
+    auto* replay = NoticeLayer<PopupReplay>(world, "PopupReplay", canvas, &title, &body);
     title->SetText("REPLAY?");
+    body->SetText("Start this level again?\nIt costs a life.");
+    Button* again = W::AddButton(world, "ButtonReplay", &replay->Owner(), kCentre, {420, 120},
+                                 {0, -200}, "REPLAY", kButton,
+                                 [replay] { replay->OnButtonReplay(); });
+    replay->ButtonReplay = again->Owner().GetComponent<Image>();
+    replay->ButtonActive = "rounded";
+    replay->ButtonUnactive = "rounded";
+    Button* close = W::AddButton(world, "ButtonClose", &replay->Owner(), kCentre, {90, 90},
+                                 {380, 250}, "", kLocked, [replay] { replay->OnButtonClose(); });
+    W::AddIcon(world, &close->Owner(), "close", 60);
+    game.PopupReplay = replay;
 }
 
 const std::vector<std::string> kBoosterIcons = {"icon_hammer", "icon_swap", "icon_refresh"};
@@ -401,6 +413,7 @@ GameScene GameScene::Build(World& world) {
     BuildBuySkill(world, game, canvas);
     BuildHammer(world, game);
     BuildMetaScreens(world, game, canvas, scene.Controllers);
+    WalletScreens::Build(world, scene);
     return scene;
 }
 
