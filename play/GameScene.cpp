@@ -39,7 +39,6 @@
 #include "play/TilePalette.h"
 #include "play/TouchController.h"
 #include "play/TutorialController.h"
-#include "play/WalletScreens.h"
 #include "services/AnalyticsController.h"
 #include "services/AppRating.h"
 #include "services/AttributionTracking.h"
