@@ -412,7 +412,6 @@ GameScene GameScene::Build(World& world) {
     BuildBuySkill(world, game, canvas);
     BuildHammer(world, game);
     BuildMetaScreens(world, game, canvas, scene.Controllers);
-    WalletScreens::Build(world, scene);
     return scene;
 }
 
