@@ -1,30 +1,60 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/ui/Panel.h"
 
 namespace hexolo {
 
-// The result screen after a level. For now it records what it was shown for and passes its
-// buttons on to the level; rewards and the revive offer come with the screen itself.
-class ResultController : public Component {
+class Button;
+class Object;
+class Text;
+
+// The result screen after a level: the win panel pays the rewards; a loss first offers a
+// revive, then the lose panel with restart and home.
+class ResultController : public Panel {
   public:
+    static constexpr float FadeTime = 0.3f;
+    static constexpr int32_t WinCoins = 5;
+    static constexpr int32_t WinPiggyCoins = 15;
+    static constexpr int32_t ReviveCost = 100;
+    static constexpr int32_t AdvertCoins = 5;
+
     static ResultController* Instance;
 
+    Object* ObjectWin = nullptr;
+    Object* ObjectLose = nullptr;
+    Object* ObjectSaveLife = nullptr;
+    Button* ButtonAddCoin = nullptr;  // an advert for 5 coins
+    Text* TextCollectPen = nullptr;
+    Text* TextCollectPen2 = nullptr;
+    Button* ButtonSaveLife = nullptr;  // revive for coins
     bool IsWin = false;
     int32_t CountShow = 0;
 
     ResultController();
     ~ResultController() override;
 
+    void Update(float dt) override;
+
     void Show(bool isWin);
+    void Hide(std::function<void()> actionDone = {}) override;
     void NextLevel();   // win panel: on to the next level
+    void ResetLevel();  // restart with no lives check and no advert
     void SaveLife();    // revive: resume play and give back the life of the loss
-    void ResetLevel();  // restart with no lives check
+    void SaveLifeByCoin();
+    void SaveLifeByWatch();
+    void CloseSaveLife();  // decline the revive: the lose panel
+    void CloseRestart();   // back from the lose panel to the offer
+    void OnButtonRestart();
+    void OnButtonHome();
+    void WatchAddCoin();
 
   private:
+    // Gone at once, no fade.
     void Close();
+    void ShowPanels(bool win, bool lose, bool saveLife);
 };
 
 }  // namespace hexolo

@@ -1,34 +1,92 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/platform/Vibrator.h"
 
 namespace hexolo {
 
+class CanvasGroup;
+class InputField;
 class KeyValueStore;
-class Vibrator;
+class Object;
 
-// The sound, music and vibration switches (1 on, 0 off) and the two haptic pulses. The settings
-// panel itself comes later.
+// The sound, music and vibration switches (1 on, 0 off, stored under their own names), the
+// settings panel with the player's name, and the two haptic pulses.
 class SettingController : public Component {
   public:
+    static constexpr float FadeTime = 0.3f;
+    static constexpr size_t MinNameLength = 3;
+    static constexpr size_t MaxNameLength = 10;
+    static constexpr const char* NameTooLong = "Name must not exceed 10 characters!";
+    static constexpr const char* NameTooShort = "Name must have 3 or more characters!";
+
     static SettingController* Instance;
     static int32_t Sound;
     static int32_t Music;
     static int32_t Vibration;
 
-    // The device's motor; none on a desktop without one.
-    Vibrator* Device = nullptr;
+    // Scene values; each may be null and is then skipped.
+    InputField* TextName = nullptr;
+    Object* ObjectSoundOn = nullptr;
+    Object* ObjectSoundOff = nullptr;
+    Object* ObjectMusicOn = nullptr;
+    Object* ObjectMusicOff = nullptr;
+    Object* ObjectVibrationOn = nullptr;
+    Object* ObjectVibrationOff = nullptr;
+    // A second set of sound and vibration icons, kept in step with the first.
+    Object* ObjectSoundOn1 = nullptr;
+    Object* ObjectSoundOff1 = nullptr;
+    Object* ObjectVibrationOn1 = nullptr;
+    Object* ObjectVibrationOff1 = nullptr;
+    hexolo::CanvasGroup* CanvasGroup = nullptr;  // the panel; its object is shown and hidden
+    Object* Che = nullptr;                       // swallows presses while the panel hides
+
+    std::string PrivacyPolicyUrl;
+    // The device's motor; the log stands in for it by default.
+    Vibrator* Device = &logVibrator_;
+
+    // What the panel talks to; each may be empty and is then skipped. The account supplies the
+    // player's name and sends renames; OpenUrl is the external browser.
+    std::function<std::string()> UserName;
+    std::function<void(const std::string&)> RequestRename;
+    std::function<void(const std::string&)> ShowMessage;
+    std::function<void()> GoHome;
+    std::function<void(const std::string&)> OpenUrl;
 
     // Reads the three switches.
     explicit SettingController(const KeyValueStore& store);
     ~SettingController() override;
 
-    // The home settings panel; for now only its activation.
+    // Shows the switch icons, hooks the name field and hides the panel.
+    void Start() override;
+
     void ShowSetting();
+    void HideSetting();
+    void OnButtonSound();
+    void OnButtonMusic();
+    void OnButtonVibration();
+    void OnButtonBack();
+    void OnButtonHome();
+    void OnButtonChinhSach();
     void Haptic();        // light: 10 ms
     void HapticMedium();  // medium: 20 ms
+    // Sends the field's name to the server when it changed and is 3 to 10 characters long.
+    void Rename();
+    // The field shows the player's current name.
+    void UpdateName();
+    void ChangeAlpha(float value);
+    void DoneHide();
+
+  private:
+    void ShowIcons();
+    void Flip(int32_t& value, const char* key);
+    void Fade(float from, float to, bool hideAfter);
+
+    LogVibrator logVibrator_;
 };
 
 }  // namespace hexolo

@@ -1,84 +1,148 @@
 #include "meta/SoundController.h"
 
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "meta/SettingController.h"
+#include "meta/SoundSource.h"
 
 namespace hexolo {
 
 SoundController* SoundController::Instance = nullptr;
+
+namespace {
+
+constexpr const char* kWinLoseName = "AnHang";
+
+float SoundVolume(float factor = 1.f) {
+    return factor * static_cast<float>(SettingController::Sound);
+}
+
+}  // namespace
 
 SoundController::SoundController() {
     if (Instance == nullptr) Instance = this;
 }
 
 SoundController::~SoundController() {
-    if (Player != nullptr && draw_ != kNoAudio) Player->Stop(draw_);
     if (Instance == this) Instance = nullptr;
 }
 
-float SoundController::Volume(float factor) const {
-    return factor * static_cast<float>(SettingController::Sound);
+void SoundController::Start() {
+    PlayMusic();
 }
 
-void SoundController::PlayOneShotClipAt(std::string_view clip, float volume) {
-    if (Player == nullptr || volume <= 0.f || !Player->HasClip(clip)) return;
-    Player->Play(clip, volume, false);
+bool SoundController::HasClip(const std::string& clip) const {
+    return Player != nullptr && !clip.empty() && Player->HasClip(clip);
+}
+
+SoundSource* SoundController::MakeSource(const std::string& clip, Vec3 position, float volume,
+                                         const std::string& name, bool loop) {
+    Object* object = GetWorld().CreateObject(name, &Owner());
+    object->SetPosition(position);
+    auto* source = object->AddComponent<SoundSource>();
+    source->Player = Player;
+    source->Clip = clip;
+    source->Volume = volume;
+    source->Loop = loop;
+    source->RollOffMode = RollOff::Linear;
+    source->Play();
+    return source;
+}
+
+void SoundController::PlayOneShotClipAt(const std::string& audioClip, Vec3 postion, float volume,
+                                        const std::string& name, float /*TimeDelay*/) {
+    if (volume <= 0.f || !HasClip(audioClip)) return;
+    SoundSource* source = MakeSource(audioClip, postion, volume, name, false);
+    source->Lifetime = Player->ClipLength(audioClip);
+}
+
+SoundSource* SoundController::PlayLoopShotClipAt(const std::string& audioClip, Vec3 postion,
+                                                 float volume, const std::string& name) {
+    if (!HasClip(audioClip)) return nullptr;
+    return MakeSource(audioClip, postion, volume, name, true);
+}
+
+void SoundController::PlayMusic() {
+    if (NhacNen != nullptr) return;
+    NhacNen = PlayLoopShotClipAt(background, {}, static_cast<float>(SettingController::Music),
+                                 "background");
+}
+
+void SoundController::SwitchMusic(const std::string& clip) {
+    if (NhacNen == nullptr) {
+        PlayMusic();
+        if (NhacNen == nullptr) return;
+    }
+    if (!HasClip(clip)) return;
+    NhacNen->Clip = clip;
+    NhacNen->Volume = static_cast<float>(SettingController::Music);
+    NhacNen->Play();
+}
+
+void SoundController::ShowHomeMusic() {
+    SwitchMusic(background);
+}
+
+void SoundController::ShowDrawAndGameMusic() {
+    SwitchMusic(backgroundDrawGame);
+}
+
+void SoundController::Effect(const std::string& clip, float factor) {
+    PlayOneShotClipAt(clip, {}, SoundVolume(factor), clip);
 }
 
 void SoundController::PlaySoundClick() {
-    PlayOneShotClipAt("Click", Volume());
+    Effect(Click);
 }
 void SoundController::PlaySoundClickPlay() {
-    PlayOneShotClipAt("ClickPlay", Volume());
+    Effect(ClickPlay);
 }
 void SoundController::PlaySoundWin() {
-    PlayOneShotClipAt("Win", Volume());
+    PlayOneShotClipAt(Win, {}, SoundVolume(), kWinLoseName);
 }
 void SoundController::PlaySoundLose() {
-    PlayOneShotClipAt("Lose", Volume());
+    PlayOneShotClipAt(Lose, {}, SoundVolume(), kWinLoseName);
 }
 void SoundController::PlaySoundObjectSpawn() {
-    PlayOneShotClipAt("ObjectSpawn", Volume());
+    Effect(ObjectSpawn);
 }
-// The delay is accepted and has no effect: the tile calls this when its flip begins.
-void SoundController::PlaySoundKetHop(float /*TimeDelay*/) {
-    PlayOneShotClipAt("KetHop", Volume());
+// The tile calls this when its flight begins, so the delay has already passed.
+void SoundController::PlaySoundKetHop(float TimeDelay) {
+    PlayOneShotClipAt(KetHop, {}, SoundVolume(), KetHop, TimeDelay);
 }
 void SoundController::PlaySoundNhac() {
-    PlayOneShotClipAt("Nhac", Volume(0.4f));
+    Effect(Nhac, 0.4f);
 }
 void SoundController::PlaySoundDat() {
-    PlayOneShotClipAt("Dat", Volume(0.7f));
+    Effect(Dat, 0.7f);
 }
 void SoundController::PlaySoundFinish() {
-    PlayOneShotClipAt("Finish", Volume(0.7f));
+    Effect(Finish, 0.7f);
 }
 void SoundController::PlaySoundHammer() {
-    PlayOneShotClipAt("Hammer", Volume(0.7f));
+    Effect(Hammer, 0.7f);
 }
 void SoundController::PlaySoundIceBreak() {
-    PlayOneShotClipAt("IceBreak", Volume());
+    Effect(IceBreak);
 }
 void SoundController::PlaySoundWoodBreak() {
-    PlayOneShotClipAt("WoodBreak", Volume());
+    Effect(WoodBreak);
 }
 void SoundController::PlaySoundFinishDraw() {
-    PlayOneShotClipAt("DrawFinish", Volume());
+    Effect(DrawFinish);
 }
 
 void SoundController::PlaySoundDraw() {
-    if (Player == nullptr) return;
-    // One looping source, reused; its volume follows the switch each time drawing starts.
-    if (draw_ != kNoAudio && Player->IsPlaying(draw_)) {
-        Player->SetVolume(draw_, Volume());
+    if (SoundDraw == nullptr) {
+        SoundDraw = PlayLoopShotClipAt(Draw, {}, SoundVolume(), Draw);
         return;
     }
-    draw_ = Player->Play("Draw", Volume(), true);
+    SoundDraw->SetVolume(SoundVolume());
+    if (!SoundDraw->IsPlaying()) SoundDraw->Play();
 }
 
 void SoundController::StopSoundDraw() {
-    if (Player == nullptr || draw_ == kNoAudio) return;
-    Player->Stop(draw_);
-    draw_ = kNoAudio;
+    if (SoundDraw != nullptr) SoundDraw->Stop();
 }
 
 }  // namespace hexolo

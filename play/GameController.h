@@ -160,7 +160,7 @@ class GameController : public Component, public LevelFlow {
     void Update(float dt) override;
 
     // --- Lifecycle ---------------------------------------------------------------------------
-    void ShowLevel(int32_t Level);
+    void ShowLevel(int32_t Level) override;
     void NextLevel() override;
     void RestartLevel() override;
     void LoadMap();
@@ -171,10 +171,12 @@ class GameController : public Component, public LevelFlow {
     void SaveLife() override;
     // The board is full after a placement: play stops, a life is spent.
     void LoseLevel();
+    int32_t LevelIndex() const override { return CurrentLevel; }
+    int32_t LevelScore() const override { return CurrentScore; }
 
     // --- Save --------------------------------------------------------------------------------
     bool HaveCache() const;
-    void SetCache(bool cache);
+    void SetCache(bool cache) override;
     // The board as a level string and the tray in its own short form, as the save keeps them.
     std::string BoardSaveString() const;
     std::string TraySaveString() const;
@@ -188,7 +190,7 @@ class GameController : public Component, public LevelFlow {
 
     // --- In-game screen ----------------------------------------------------------------------
     void ShowCanvas();
-    void HideCanvas(std::function<void()> actionDone);
+    void HideCanvas(std::function<void()> actionDone) override;
     void OnButtonHome();
     void OnButtonReset();
     void OnButtonSetting();

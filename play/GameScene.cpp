@@ -17,19 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
-#include "meta/BottomPanelController.h"
-#include "meta/BuyHeart.h"
 #include "meta/CurrencyManager.h"
-#include "meta/HomeController.h"
-#include "meta/ResultController.h"
 #include "meta/SettingController.h"
 #include "meta/SoundController.h"
-#include "meta/StreakController.h"
-#include "meta/WheelSpinController.h"
 #include "net/UserController.h"
 #include "play/BuySkill.h"
 #include "play/EffectEat.h"
 #include "play/GameController.h"
+#include "play/MetaScreens.h"
 #include "play/NotificationNewBooster.h"
 #include "play/NotificationNewTile.h"
 #include "play/NotificationSkill.h"
@@ -39,6 +34,7 @@
 #include "play/TilePalette.h"
 #include "play/TouchController.h"
 #include "play/TutorialController.h"
+#include "play/WalletScreens.h"
 #include "services/AnalyticsController.h"
 #include "services/AppRating.h"
 #include "services/AttributionTracking.h"
@@ -352,26 +348,6 @@ void BuildHammer(World& world, GameController& game) {
         Marker(world, "EffectHammer", game.CanvasWorld, 0.55f, Color::White().WithAlpha(0.7f));
     game.EffectHammer->SetActive(false);
 }
-
-void BuildMetaScreens(World& world, GameController& game, Object* canvas, Object* controllers) {
-    RectTransform* home = W::Full(world, "Home", canvas);
-    auto* homeController = home->Owner().AddComponent<HomeController>();
-    homeController->TopPanel =
-        &W::Rect(world, "TopPanel", &home->Owner(), kTop, {1080, 160})->Owner();
-    homeController->BottomPanel =
-        &W::Rect(world, "BottomPanel", &home->Owner(), kBottom, {1080, 200})->Owner();
-    home->Owner().AddComponent<BottomPanelController>();
-    home->Owner().SetActive(false);
-
-    RectTransform* result = W::Full(world, "Result", canvas);
-    game.Result = result->Owner().AddComponent<ResultController>();
-    result->Owner().SetActive(false);
-
-    controllers->AddComponent<StreakController>();
-    controllers->AddComponent<WheelSpinController>();
-    controllers->AddComponent<BuyHeart>();
-}
-
 }  // namespace
 
 GameScene GameScene::Build(World& world) {
@@ -412,6 +388,7 @@ GameScene GameScene::Build(World& world) {
     BuildBuySkill(world, game, canvas);
     BuildHammer(world, game);
     BuildMetaScreens(world, game, canvas, scene.Controllers);
+    WalletScreens::Build(world, scene);
     return scene;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/UiEventSystem.h"
+#include "meta/HomeController.h"
 #include "meta/SoundController.h"
 #include "play/GameController.h"
 #include "play/GameScene.h"
@@ -143,8 +144,11 @@ int Run(const Options& options) {
     } else {
         scene = GameScene::Build(world);
         if (scene.Sound != nullptr) scene.Sound->Player = &audio;
-        // The home screen arrives later; until then the game goes straight into the level.
-        scene.Game->ShowLevel(options.Level.value_or(scene.Game->CurrentLevel));
+        // --level is a developer's shortcut past the home screen.
+        if (options.Level)
+            scene.Game->ShowLevel(*options.Level);
+        else if (HomeController::Instance != nullptr)
+            HomeController::Instance->Launch();
     }
     input.SetTextSink([&world](std::string_view text) {
         if (UiEventSystem* events = UiEventSystem::Find(world)) events->TextInput(text);

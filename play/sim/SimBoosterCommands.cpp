@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "meta/HomeController.h"
+#include "meta/ResultController.h"
 #include "play/BuySkill.h"
 #include "play/GameController.h"
 #include "play/GameScene.h"
@@ -42,6 +44,28 @@ Button* FindButton(Object* root, std::string_view name) {
     return nullptr;
 }
 
+Object* HomeRoot() {
+    return OwnerOf(HomeController::Instance);
+}
+
+Object* TabBar() {
+    return HomeController::Instance != nullptr ? HomeController::Instance->BottomPanel : nullptr;
+}
+
+const ResultController* Result() {
+    return ResultController::Instance;
+}
+
+Object* ResultPanel(Object* ResultController::*panel) {
+    return Result() != nullptr ? Result()->*panel : nullptr;
+}
+
+// Home sits on the win panel and on the lose panel; the one on screen counts.
+Object* ResultHomePanel() {
+    Object* win = ResultPanel(&ResultController::ObjectWin);
+    return win != nullptr && win->ActiveSelf() ? win : ResultPanel(&ResultController::ObjectLose);
+}
+
 // The button whose click runs the handler called `name`; null when the scene has none.
 Button* ButtonByHandler(const GameController& game, std::string_view name) {
     struct Entry {
@@ -65,6 +89,30 @@ Button* ButtonByHandler(const GameController& game, std::string_view name) {
         {"NotificationNewTile.OnButtonContinue", OwnerOf(game.NotifyNewTile), "ButtonContinue"},
         {"PopupReplay.OnButtonReplay", OwnerOf(game.PopupReplay), "ButtonReplay"},
         {"PopupReplay.OnButtonClose", OwnerOf(game.PopupReplay), "ButtonClose"},
+        {"HomeController.OnButtonPlay", HomeRoot(), "ButtonPlay"},
+        {"HomeController.OnButtonHeart", HomeRoot(), "BoardHeart"},
+        {"HomeController.OnButtonDailyReward", HomeRoot(), "ButtonDailyReward"},
+        {"HomeController.OnButtonSpin", HomeRoot(), "ButtonSpin"},
+        {"HomeController.OnButtonStreak", HomeRoot(), "ButtonStreak"},
+        {"HomeController.OnButtonCollection", HomeRoot(), "ButtonCollection"},
+        {"HomeController.NextPicture", HomeRoot(), "ButtonNext"},
+        {"HomeController.PrevPicture", HomeRoot(), "ButtonPrev"},
+        {"BottomPanelController.OnButtonSelectItem(0)", TabBar(), "Tab0"},
+        {"BottomPanelController.OnButtonSelectItem(1)", TabBar(), "Tab1"},
+        {"BottomPanelController.OnButtonSelectItem(2)", TabBar(), "Tab2"},
+        {"ResultController.NextLevel", ResultPanel(&ResultController::ObjectWin), "ButtonNext"},
+        {"ResultController.WatchAddCoin", ResultPanel(&ResultController::ObjectWin),
+         "ButtonAddCoin"},
+        {"ResultController.OnButtonHome", ResultHomePanel(), "ButtonHome"},
+        {"ResultController.SaveLifeByCoin", ResultPanel(&ResultController::ObjectSaveLife),
+         "ButtonSaveLife"},
+        {"ResultController.SaveLifeByWatch", ResultPanel(&ResultController::ObjectSaveLife),
+         "ButtonWatch"},
+        {"ResultController.CloseSaveLife", ResultPanel(&ResultController::ObjectSaveLife),
+         "ButtonClose"},
+        {"ResultController.CloseRestart", ResultPanel(&ResultController::ObjectLose), "ButtonBack"},
+        {"ResultController.OnButtonRestart", ResultPanel(&ResultController::ObjectLose),
+         "ButtonRestart"},
     };
     for (const Entry& entry : entries)
         if (entry.Handler == name) return FindButton(entry.Root, entry.Name);

@@ -56,6 +56,7 @@ SimDriver::SimDriver(World& world, GameScene& scene, ManualWallClock* clock)
     RegisterPlayCommands();
     RegisterBoosterCommands();
     RegisterRestartCommand();
+    RegisterMetaCommands();
 }
 
 void SimDriver::Register(std::string name, Handler handler) {
@@ -235,6 +236,7 @@ void SimDriver::Deal(const SimCommand& command, JsonWriter& out) {
 
 void SimDriver::State(const SimCommand& command, JsonWriter& out) {
     ExpectArgs(command, 0, 0, "state");
+    WriteScreen(out);
     SimState::WriteLevel(out, *scene_.Game);
 }
 

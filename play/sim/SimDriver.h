@@ -70,6 +70,16 @@ class SimDriver {
     void Tap(const SimCommand& command, JsonWriter& out);
     void Swap(const SimCommand& command, JsonWriter& out);
     void RegisterBoosterCommands();
+    // Home and result screens: the app's start-up, waiting for a screen, the next load's
+    // record, coins for the wallet, and the "screen" part of `state`.
+    void StartUp(const SimCommand& command, JsonWriter& out);
+    void WaitScreen(const SimCommand& command, JsonWriter& out);
+    void NextRecord(const SimCommand& command, JsonWriter& out);
+    void Coins(const SimCommand& command, JsonWriter& out);
+    void WriteScreen(JsonWriter& out) const;
+    std::string ScreenName() const;
+    bool LevelSettled() const;
+    void RegisterMetaCommands();
 
     bool Busy() const;
     bool LevelShown() const;

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/ui/Text.h"
+#include "meta/BuyHeart.h"
+#include "meta/CurrencyManager.h"
+#include "meta/HomeController.h"
+#include "meta/ResultController.h"
+
+namespace hexolo::testing {
+namespace {
+
+// The home screen and the result screen in the whole scene, with the real level controller.
+class HomeFlowTest : public GameFixture {
+  protected:
+    HomeController& home() { return *HomeController::Instance; }
+    // Level 1's board with a target of ten.
+    static constexpr const char* kTargetTen = "0;10;5;13,15";
+
+    void Launch(const std::string& record) {
+        game().LevelRecordSource = [record](int32_t) { return record; };
+        home().Launch();
+        StepSeconds(2.f);
+    }
+};
+
+TEST_F(HomeFlowTest, FirstStartGoesIntoLevelOneAndTheSecondShowsHome) {
+    Launch("0;100;5;");
+    EXPECT_EQ(store.GetInt("FirstOpen"), 1);
+    EXPECT_FALSE(home().Owner().ActiveSelf());
+    EXPECT_FALSE(home().BottomPanel->ActiveSelf());
+    EXPECT_EQ(home().CountShow, 0);
+    EXPECT_TRUE(game().IsPlaying);
+    EXPECT_EQ(game().CurrentLevel, 0);
+
+    Restart();
+    scene = GameScene::Build(world());
+    Launch("0;100;5;");
+    EXPECT_TRUE(home().Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(home().Group().Alpha, 1);
+    EXPECT_TRUE(home().BottomPanel->ActiveSelf());
+    EXPECT_TRUE(home().BoardHeart->ActiveSelf());
+    EXPECT_FALSE(game().IsPlaying);
+    EXPECT_EQ(home().TextLevel->GetText(), "LEVEL 1");
+}
+
+TEST_F(HomeFlowTest, PlayWithNoLivesResumesASavedLevelOnly) {
+    for (const bool saved : {true, false}) {
+        Restart();
+        scene = GameScene::Build(world());
+        store.SetInt("FirstOpen", 1);
+        Load(10, "6;300;8;22,34");
+        StepSeconds(2.f);
+        game().OnButtonHome();
+        StepSeconds(0.5f);
+        if (!saved) game().SetCache(false);
+        scene.Wallet->Heart = 0;
+        const int popups = BuyHeart::Instance->CountShow;
+        home().OnButtonPlay();
+        StepSeconds(2.f);
+        EXPECT_EQ(BuyHeart::Instance->CountShow, popups + (saved ? 0 : 1)) << saved;
+        EXPECT_EQ(game().IsPlaying, saved) << saved;
+        EXPECT_EQ(home().Owner().ActiveSelf(), !saved) << saved;
+    }
+}
+
+TEST_F(HomeFlowTest, AWonLevelPaysOnTheResultScreenAndCountsTheWin) {
+    Launch(kTargetTen);
+    CurrencyManager& wallet = *scene.Wallet;
+    // The last pencil of a clear lands and the score reaches the target.
+    game().CurrentScore = 10;
+    game().SetTextScore();
+    EXPECT_EQ(wallet.CountWin, 1);
+    EXPECT_EQ(wallet.Coin, 0) << "the screen pays, 1.5 s later";
+    StepSeconds(2.f);
+    EXPECT_TRUE(game().Result->ObjectWin->ActiveSelf());
+    EXPECT_EQ(wallet.Coin, 5);
+    EXPECT_EQ(wallet.CoinPiggy, 15);
+    EXPECT_EQ(wallet.PencilCollect, 10);
+    EXPECT_EQ(wallet.CountWin, 1);
+
+    game().Result->NextLevel();
+    StepSeconds(2.f);
+    EXPECT_EQ(game().CurrentLevel, 1);
+    EXPECT_TRUE(game().IsPlaying);
+}
+
+TEST_F(HomeFlowTest, HomeFromTheResultBringsBackTheHomeScreen) {
+    Launch(kTargetTen);
+    game().CurrentScore = 10;
+    game().SetTextScore();
+    StepSeconds(2.f);
+    game().Result->OnButtonHome();
+    StepSeconds(1.f);
+    EXPECT_FALSE(game().Result->Owner().ActiveSelf());
+    EXPECT_TRUE(home().Owner().ActiveSelf());
+    EXPECT_EQ(home().TextLevel->GetText(), "LEVEL 2");
+    EXPECT_EQ(store.GetInt("CacheGame"), 0);
+}
+
+}  // namespace
+}  // namespace hexolo::testing
