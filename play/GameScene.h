@@ -21,7 +21,7 @@ struct GameScene {
     // Turn of the board's holder about x, so that stack heights show to the camera.
     static constexpr float BoardTilt = 35.f;
     static constexpr float CameraDistance = 10.f;
-    static constexpr float BoardCentreY = 0.9f;
+    static constexpr float BoardCentreY = 0.6f;
     static constexpr float TrayY = -2.95f;
     static constexpr float TraySpacing = 1.8f;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "meta/SoundController.h"
 #include "play/GameController.h"
 #include "play/GameScene.h"
+#include "play/sim/SimDriver.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ constexpr const char* kUsage =
     "  --frames N            run N frames, then exit\n"
     "  --level N             start at level index N (0 is the first level)\n"
     "  --sample              show the renderer's sample scene instead of the game\n"
+    "  --script FILE         run hexolo-sim commands from FILE instead of the start-up\n"
     "  --help                show this text\n";
 
 struct Options {
@@ -52,6 +55,7 @@ struct Options {
     int Frames = -1;
     std::optional<int> Level;
     bool Sample = false;
+    std::filesystem::path Script;
 };
 
 struct BadOption {
@@ -103,12 +107,34 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.Level = Number<int>(flag, value(), 0);
         } else if (flag == "--sample") {
             o.Sample = true;
+        } else if (flag == "--script") {
+            o.Script = std::string(value());
+            if (o.Script.empty()) throw BadOption{"--script needs a file name"};
         } else {
             throw BadOption{"unknown option '" + std::string(flag) + "'"};
         }
     }
     if (!o.Screenshot.empty() && o.Frames < 0) o.Frames = 1;
     return o;
+}
+
+// Plays driver commands on the windowed scene, as hexolo-sim would; stops at the first failure.
+bool RunScript(World& world, GameScene& scene, const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "hexolo: cannot read the script %s\n", file.c_str());
+        return false;
+    }
+    SimDriver driver(world, scene, nullptr);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::optional<std::string> answer = driver.Execute(line);
+        if (answer && answer->find("\"ok\":false") != std::string::npos) {
+            std::fprintf(stderr, "hexolo: script line '%s': %s\n", line.c_str(), answer->c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 int Run(const Options& options) {
@@ -147,8 +173,9 @@ int Run(const Options& options) {
         // --level is a developer's shortcut past the home screen.
         if (options.Level)
             scene.Game->ShowLevel(*options.Level);
-        else if (HomeController::Instance != nullptr)
-            HomeController::Instance->Launch();
+        else if (options.Script.empty() && HomeController::Instance != nullptr)
+            HomeController::Instance->Launch();  // a script starts the game itself
+        if (!options.Script.empty() && !RunScript(world, scene, options.Script)) return 2;
     }
     input.SetTextSink([&world](std::string_view text) {
         if (UiEventSystem* events = UiEventSystem::Find(world)) events->TextInput(text);
