@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/sdl/MeshProjector.h"
 
@@ -9,8 +10,46 @@ namespace hexolo {
 
 namespace {
 
+// Rounds half away from zero like std::lround.
 Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    float s = std::clamp(v, 0.f, 1.f) * 255.f;
+    auto i = static_cast<Uint8>(s);
+    return s - static_cast<float>(i) >= 0.5f ? static_cast<Uint8>(i + 1) : i;
+}
+
+// Frames a stretched copy is kept without being used.
+constexpr uint64_t kStretchedFrames = 120;
+
+// Blends `w` x `h` source pixels (channel R at byte `Ro` of each, and so on) over RGBA32 pixels
+// with colour and alpha modulation, in the same integer steps as SDL's blitters.
+template <int Ro, int Go, int Bo, int Ao>
+void Blend(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h,
+           SDL_Color mod) {
+    const unsigned mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* s = src + static_cast<ptrdiff_t>(y) * srcPitch;
+        uint8_t* d = dst + static_cast<ptrdiff_t>(y) * dstPitch;
+        for (int x = 0; x < w; ++x, s += 4, d += 4) {
+            unsigned a = s[Ao] * ma / 255;
+            if (a == 0) continue;
+            unsigned r = s[Ro] * mr / 255, g = s[Go] * mg / 255, b = s[Bo] * mb / 255;
+            if (a == 255) {  // covers what is under it
+                d[0] = static_cast<uint8_t>(r);
+                d[1] = static_cast<uint8_t>(g);
+                d[2] = static_cast<uint8_t>(b);
+                d[3] = 255;
+                continue;
+            }
+            r = r * a / 255;
+            g = g * a / 255;
+            b = b * a / 255;
+            const unsigned keep = 255 - a;
+            d[0] = static_cast<uint8_t>(r + keep * d[0] / 255);
+            d[1] = static_cast<uint8_t>(g + keep * d[1] / 255);
+            d[2] = static_cast<uint8_t>(b + keep * d[2] / 255);
+            d[3] = static_cast<uint8_t>(a + keep * d[3] / 255);
+        }
+    }
 }
 
 }  // namespace
@@ -77,13 +116,149 @@ bool GeometryBatch::TryBlit(const SDL_FPoint c[4], const SDL_FPoint uv[4], const
         src.h = std::max(src.h, 1);
     }
     SDL_Color color = ToSdlColor(tint);
-    SDL_SetTextureColorMod(texture_, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture_, color.a);
-    SDL_RenderCopyF(renderer_, texture_, &src, &dst);
-    SDL_SetTextureColorMod(texture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture_, 255);
+    if (color.a == 255 && OpaqueWhite(src) && Unclipped(Truncated(dst))) {
+        // A plain colour: blending an opaque white texel tinted gives the tint.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++drawn_;
+        return true;
+    }
+    if (BlendDirect(src, dst, color)) {
+        ++drawn_;
+        return true;
+    }
+    SDL_Texture* texture = texture_;
+    const SDL_Rect* part = &src;
+    if (const Stretched* copy = StretchedCopy(src, dst)) {
+        texture = copy->Texture.get();
+        part = nullptr;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer_, texture, part, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     ++drawn_;
     return true;
+}
+
+void GeometryBatch::SetTexturePixels(SDL_Texture* texture, const uint8_t* pixels, int width,
+                                     int height) {
+    stretched_.clear();
+    pixelsOf_ = texture;
+    pixels_ = pixels;
+    pixelsW_ = width;
+    pixelsH_ = height;
+}
+
+void GeometryBatch::EndFrame() {
+    ++frame_;
+    std::erase_if(stretched_,
+                  [&](const auto& e) { return e.second.LastUsed + kStretchedFrames < frame_; });
+}
+
+bool GeometryBatch::OpaqueWhite(const SDL_Rect& src) const {
+    if (!pixels_ || texture_ != pixelsOf_ || src.w != 1 || src.h != 1 || src.x < 0 || src.y < 0 ||
+        src.x >= pixelsW_ || src.y >= pixelsH_)
+        return false;
+    const uint8_t* p = pixels_ + (static_cast<size_t>(src.y) * pixelsW_ + src.x) * 4;
+    return p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255;
+}
+
+SDL_Rect GeometryBatch::Truncated(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+            static_cast<int>(r.h)};
+}
+
+bool GeometryBatch::Unclipped(const SDL_Rect& rect) const {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(renderer_))
+        SDL_RenderGetClipRect(renderer_, &bounds);
+    else
+        SDL_GetRendererOutputSize(renderer_, &bounds.w, &bounds.h);
+    return rect.w > 0 && rect.h > 0 && rect.x >= bounds.x && rect.y >= bounds.y &&
+           rect.x + rect.w <= bounds.x + bounds.w && rect.y + rect.h <= bounds.y + bounds.h;
+}
+
+void GeometryBatch::SetTargetSurface(SDL_Surface* surface) {
+    target_ = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+}
+
+bool GeometryBatch::BlendDirect(const SDL_Rect& part, const SDL_FRect& dst, SDL_Color tint) {
+    if (!target_ || !pixels_ || texture_ != pixelsOf_) return false;
+    SDL_Rect src;
+    const SDL_Rect whole{0, 0, pixelsW_, pixelsH_};
+    if (!SDL_IntersectRect(&part, &whole, &src)) return false;
+    const SDL_Rect to = Truncated(dst);
+    if (!Unclipped(to)) return false;
+    const Stretched* copy = nullptr;
+    if (to.w != src.w || to.h != src.h) {
+        copy = StretchedCopy(src, dst);
+        if (!copy) return false;
+    }
+    // What SDL queued before (the clear, the meshes) must land first.
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
+    uint8_t* out = static_cast<uint8_t*>(target_->pixels) +
+                   static_cast<ptrdiff_t>(to.y) * target_->pitch + static_cast<ptrdiff_t>(to.x) * 4;
+    if (copy) {
+        // ARGB8888 words: blue in the lowest byte.
+        const auto* in = reinterpret_cast<const uint8_t*>(copy->Pixels.data());
+        if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN)
+            Blend<2, 1, 0, 3>(in, copy->Width * 4, out, target_->pitch, to.w, to.h, tint);
+        else
+            Blend<1, 2, 3, 0>(in, copy->Width * 4, out, target_->pitch, to.w, to.h, tint);
+    } else {
+        const uint8_t* in = pixels_ + (static_cast<size_t>(src.y) * pixelsW_ + src.x) * 4;
+        Blend<0, 1, 2, 3>(in, pixelsW_ * 4, out, target_->pitch, to.w, to.h, tint);
+    }
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+    return true;
+}
+
+const GeometryBatch::Stretched* GeometryBatch::StretchedCopy(const SDL_Rect& part,
+                                                             const SDL_FRect& dst) {
+    if (!pixels_ || texture_ != pixelsOf_) return nullptr;
+    SDL_Rect src;
+    const SDL_Rect whole{0, 0, pixelsW_, pixelsH_};
+    if (!SDL_IntersectRect(&part, &whole, &src)) return nullptr;
+    const SDL_Rect to = Truncated(dst);
+    if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h) || !Unclipped(to))
+        return nullptr;
+    StretchKey key{texture_, src.x, src.y, src.w, src.h, to.w, to.h};
+    auto it = stretched_.find(key);
+    if (it == stretched_.end()) {
+        // The steps SDL takes for a scaled, blended blit, up to the blend itself.
+        SdlSurfacePtr sheet(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_),
+                                                               pixelsW_, pixelsH_, 32, pixelsW_ * 4,
+                                                               SDL_PIXELFORMAT_RGBA32));
+        SdlSurfacePtr cut(
+            SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        SdlSurfacePtr wide(
+            SDL_CreateRGBSurfaceWithFormat(0, to.w, to.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!sheet || !cut || !wide) return nullptr;
+        SDL_SetSurfaceBlendMode(sheet.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect origin{0, 0, src.w, src.h};
+        if (SDL_BlitSurface(sheet.get(), &src, cut.get(), &origin) != 0 ||
+            SDL_SoftStretchLinear(cut.get(), nullptr, wide.get(), nullptr) != 0)
+            return nullptr;
+        SdlTexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, to.w, to.h));
+        if (!texture || SDL_UpdateTexture(texture.get(), nullptr, wide->pixels, wide->pitch) != 0)
+            return nullptr;
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        Stretched entry{std::move(texture), {}, to.w, to.h, 0};
+        entry.Pixels.resize(static_cast<size_t>(to.w) * to.h);
+        for (int y = 0; y < to.h; ++y)
+            std::memcpy(entry.Pixels.data() + static_cast<size_t>(y) * to.w,
+                        static_cast<const uint8_t*>(wide->pixels) + y * wide->pitch,
+                        static_cast<size_t>(to.w) * 4);
+        it = stretched_.emplace(key, std::move(entry)).first;
+    }
+    it->second.LastUsed = frame_;
+    return &it->second;
 }
 
 void GeometryBatch::AddQuad(const SDL_FPoint corners[4], const SDL_FPoint uvs[4],

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Matrix.h"
 #include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
 
 namespace hexolo {
 
@@ -40,18 +42,47 @@ class MeshProjector {
     const std::vector<Vec2>& HullPoints() const { return hullPoints_; }
 
   private:
+    // What a material slot contributes to the picture.
+    struct Look {
+        bool Drawn = false;
+        Color Base;
+        float Emission = 0;
+        bool operator==(const Look&) const = default;
+    };
+    // One renderer's projection, kept while its mesh, place and materials stay the same: most
+    // objects stand still from one frame to the next.
+    struct Projected {
+        MeshRef Source;  // held, so the address cannot come back as another mesh
+        Mat4 ToCamera;
+        std::vector<Look> Looks;
+        std::vector<ScreenTriangle> Triangles;
+        std::vector<float> Depths;  // of each triangle's centre
+        std::vector<Vec2> Hull;
+        uint64_t Frame = 0;
+    };
+
     void Walk(const Object& object, const Mat4& parentToCamera);
     void AddMesh(const MeshRenderer& renderer, const Mat4& toCamera);
-
-    void AddHull();
+    void ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projected& out);
+    void BuildHull(std::vector<Vec2>& hull);
+    void SortKeys();
 
     float scale_ = 1, centreX_ = 0, centreY_ = 0;
+    uint64_t frame_ = 0;
+    std::unordered_map<const MeshRenderer*, Projected> cache_;
+    std::vector<Look> looks_;
     std::vector<Vec3> cameraSpace_;
     std::vector<Vec2> corners_;
     std::vector<ScreenHull> hulls_;
     std::vector<Vec2> hullPoints_;
-    std::vector<ScreenTriangle> triangles_;  // scene order
-    std::vector<uint64_t> keys_;             // far first, then scene order (low 32 bits)
+    // A kept triangle as this frame places it; valid until Project returns.
+    struct Placed {
+        const ScreenTriangle* Triangle;
+        uint32_t Mesh;
+    };
+    std::vector<Placed> triangles_;  // scene order
+    std::vector<uint64_t> keys_;     // far first, then scene order (low 32 bits)
+    std::vector<uint64_t> sortScratch_;
 };
 
 }  // namespace hexolo

@@ -34,6 +34,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
         fill_ = MeshFill::Spans;
     batch_.SetBlitUprightQuads(fill_ == MeshFill::Spans);
+    const SpriteSheet& sheet = atlas_.Sheet();
+    batch_.SetTexturePixels(atlas_.Texture(), sheet.Pixels().data(), sheet.Width(), sheet.Height());
+    batch_.SetTargetSurface(surface_);
 }
 
 void SdlRenderer::FillSpans() {
@@ -105,6 +108,7 @@ void SdlRenderer::Draw(World& world) {
     batch_.Flush();
     lastTriangles_ = triangles_.size();
     text_.EndFrame();
+    batch_.EndFrame();
 }
 
 }  // namespace hexolo

@@ -74,9 +74,16 @@ class SoundTest : public WorldFixture {
     SoundController* sound = nullptr;
 };
 
+// The sound operation of a case, called through a plain function so the table needs no
+// pointer-to-member calls.
+template <void (SoundController::*F)()>
+void Call(SoundController& sound) {
+    (sound.*F)();
+}
+
 struct EffectCase {
     const char* Label;
-    void (SoundController::*Play)();
+    void (*Play)(SoundController&);
     const char* Clip;
     const char* Object;
     float Volume;
@@ -88,7 +95,7 @@ TEST_P(SoundEffectTest, PlaysItsClipOnceFromANamedObjectThatGoesAway) {
     const EffectCase& c = GetParam();
     Build(1, 1);
     const size_t before = audio.sounds.size();
-    (sound->*c.Play)();
+    c.Play(*sound);
     ASSERT_EQ(audio.sounds.size(), before + 1);
     const FakeAudio::Sound& played = audio.sounds[audio.last];
     EXPECT_EQ(played.Clip, c.Clip);
@@ -108,7 +115,7 @@ TEST_P(SoundEffectTest, SoundOffCreatesNoObject) {
     Build(0, 1);
     const auto children = ChildNames();
     const size_t before = audio.sounds.size();
-    (sound->*GetParam().Play)();
+    GetParam().Play(*sound);
     EXPECT_EQ(audio.sounds.size(), before);
     EXPECT_EQ(ChildNames(), children);
 }
@@ -116,19 +123,19 @@ TEST_P(SoundEffectTest, SoundOffCreatesNoObject) {
 INSTANTIATE_TEST_SUITE_P(
     Effects, SoundEffectTest,
     ::testing::Values(
-        EffectCase{"Click", &SoundController::PlaySoundClick, "Click", "Click", 1},
-        EffectCase{"ClickPlay", &SoundController::PlaySoundClickPlay, "ClickPlay", "ClickPlay", 1},
-        EffectCase{"Win", &SoundController::PlaySoundWin, "Win", "AnHang", 1},
-        EffectCase{"Lose", &SoundController::PlaySoundLose, "Lose", "AnHang", 1},
-        EffectCase{"Spawn", &SoundController::PlaySoundObjectSpawn, "ObjectSpawn", "ObjectSpawn",
+        EffectCase{"Click", &Call<&SoundController::PlaySoundClick>, "Click", "Click", 1},
+        EffectCase{"ClickPlay", &Call<&SoundController::PlaySoundClickPlay>, "ClickPlay", "ClickPlay", 1},
+        EffectCase{"Win", &Call<&SoundController::PlaySoundWin>, "Win", "AnHang", 1},
+        EffectCase{"Lose", &Call<&SoundController::PlaySoundLose>, "Lose", "AnHang", 1},
+        EffectCase{"Spawn", &Call<&SoundController::PlaySoundObjectSpawn>, "ObjectSpawn", "ObjectSpawn",
                    1},
-        EffectCase{"Nhac", &SoundController::PlaySoundNhac, "Nhac", "Nhac", 0.4f},
-        EffectCase{"Dat", &SoundController::PlaySoundDat, "Dat", "Dat", 0.7f},
-        EffectCase{"Finish", &SoundController::PlaySoundFinish, "Finish", "Finish", 0.7f},
-        EffectCase{"Hammer", &SoundController::PlaySoundHammer, "Hammer", "Hammer", 0.7f},
-        EffectCase{"Ice", &SoundController::PlaySoundIceBreak, "IceBreak", "IceBreak", 1},
-        EffectCase{"Wood", &SoundController::PlaySoundWoodBreak, "WoodBreak", "WoodBreak", 1},
-        EffectCase{"DrawFinish", &SoundController::PlaySoundFinishDraw, "DrawFinish", "DrawFinish",
+        EffectCase{"Nhac", &Call<&SoundController::PlaySoundNhac>, "Nhac", "Nhac", 0.4f},
+        EffectCase{"Dat", &Call<&SoundController::PlaySoundDat>, "Dat", "Dat", 0.7f},
+        EffectCase{"Finish", &Call<&SoundController::PlaySoundFinish>, "Finish", "Finish", 0.7f},
+        EffectCase{"Hammer", &Call<&SoundController::PlaySoundHammer>, "Hammer", "Hammer", 0.7f},
+        EffectCase{"Ice", &Call<&SoundController::PlaySoundIceBreak>, "IceBreak", "IceBreak", 1},
+        EffectCase{"Wood", &Call<&SoundController::PlaySoundWoodBreak>, "WoodBreak", "WoodBreak", 1},
+        EffectCase{"DrawFinish", &Call<&SoundController::PlaySoundFinishDraw>, "DrawFinish", "DrawFinish",
                    1}),
     [](const auto& info) { return std::string(info.param.Label); });
 

@@ -121,6 +121,26 @@ TEST_F(MeshProjectorTest, ChildrenFollowTheirParentsTransform) {
     EXPECT_NEAR(b.MaxX, 270, 0.01);
 }
 
+// Projections are kept between frames; whatever changes the picture must still show.
+TEST_F(MeshProjectorTest, KeptProjectionsFollowMovesTintsMeshesAndTheOutputSize) {
+    MeshRenderer* box = AddBox({0, 0, 0}, Color::White());
+    Project();
+    box->Owner().SetPosition({1, 0, 0});
+    EXPECT_NEAR(Of(Project()).MinX, 270 + 50, 0.01);
+    box->Materials[0]->BaseColor = Color::FromHex(0xff0000);
+    for (const auto& t : Project()) EXPECT_EQ(t.Fill.g, 0);
+    box->MeshData = Shapes::Box(2, 2, 2);
+    EXPECT_NEAR(Of(Project()).MinX, 270, 0.01);
+    std::vector<ScreenTriangle> wide;
+    projector.Project(world(), kW * 2, kH * 2, wide);
+    EXPECT_NEAR(Of(wide).MinX, 540, 0.01);
+    // Two renderers with the same mesh keep apart.
+    AddBox({-2, 0, 0}, Color::White(), box->MeshData);
+    std::vector<ScreenTriangle> both = Project();
+    EXPECT_EQ(projector.Hulls().size(), 2u);
+    EXPECT_NEAR(Of(both).MinX, 270 - 300, 0.01);
+}
+
 TEST_F(MeshProjectorTest, FlatMeshFacesTheViewerFromEitherSide) {
     auto quad = std::make_shared<Mesh>();
     quad->Positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
