@@ -44,17 +44,9 @@
 namespace hexolo {
 
 namespace W = SceneWidgets;
+using namespace SceneWidgets::Look;
 
 namespace {
-
-constexpr Color kPanel = Color::FromHex(0x1F2A44);
-constexpr Color kBar = Color::FromHex(0x3A4766);
-constexpr Color kGold = Color::FromHex(0xCB953C);
-constexpr Color kButton = Color::FromHex(0x4A7BD0);
-constexpr Color kLocked = Color::FromHex(0x5A5F6B);
-constexpr Vec2 kTop{0.5f, 1.f};
-constexpr Vec2 kBottom{0.5f, 0.f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 
 void BuildLooks(GameController& game) {
     game.ListCellMaterial = TilePalette::TileMaterials();
@@ -262,9 +254,9 @@ void BuildNotices(World& world, GameController& game, Object* canvas) {
     auto* replay = NoticeLayer<PopupReplay>(world, "PopupReplay", canvas, &title, &body);
     title->SetText("REPLAY?");
     body->SetText("Start this level again?\nIt costs a life.");
-    Button* again = W::AddButton(world, "ButtonReplay", &replay->Owner(), kCentre, {420, 120},
-                                 {0, -200}, "REPLAY", kButton,
-                                 [replay] { replay->OnButtonReplay(); });
+    Button* again =
+        W::AddButton(world, "ButtonReplay", &replay->Owner(), kCentre, {420, 120}, {0, -200},
+                     "REPLAY", kButton, [replay] { replay->OnButtonReplay(); });
     replay->ButtonReplay = again->Owner().GetComponent<Image>();
     replay->ButtonActive = "rounded";
     replay->ButtonUnactive = "rounded";

@@ -33,21 +33,11 @@
 namespace hexolo {
 
 namespace W = SceneWidgets;
+using namespace SceneWidgets::Look;
 
 namespace {
 
-constexpr Color kPanel = Color::FromHex(0x1F2A44);
-constexpr Color kBar = Color::FromHex(0x3A4766);
-constexpr Color kGold = Color::FromHex(0xCB953C);
-constexpr Color kButton = Color::FromHex(0x4A7BD0);
-constexpr Color kPlay = Color::FromHex(0x3DB46D);
-constexpr Color kBackdrop = Color::FromHex(0x151D31);
-constexpr Color kBadge = Color::FromHex(0xE0504A);
-constexpr Color kLocked = Color::FromHex(0x6B7385);
-constexpr Color kHeart = Color::FromHex(0xE0504A);
-constexpr Vec2 kTop{0.5f, 1.f};
-constexpr Vec2 kBottom{0.5f, 0.f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Color kLockedSoft = Color::FromHex(0x6B7385);
 constexpr int kPictures = HomeController::CollectionSize;
 
 Object* Own(Component* component) {
@@ -206,7 +196,7 @@ PicturePage PictureCard(World& world, HomeController& home, Object* content, int
     RectTransform* locked = W::Full(world, "Locked", Own(card));
     W::AddImage(W::Full(world, "Dim", Own(locked)), Color::Black().WithAlpha(0.45f))
         ->RaycastTarget = false;
-    Icon(world, Own(locked), "lock", 150, {0, -170}, kLocked);
+    Icon(world, Own(locked), "lock", 150, {0, -170}, kLockedSoft);
     page.Locked = Own(locked);
 
     RectTransform* open = W::Full(world, "Open", Own(card));
@@ -393,7 +383,7 @@ void BuildRevivePanel(World& world, ResultController& result) {
 void BuildLosePanel(World& world, ResultController& result) {
     Object* lose = ResultPanel(world, Own(&result), "ObjectLose", "LEVEL FAILED", 900);
     result.ObjectLose = lose;
-    Icon(world, lose, "heart", 180, {0, 250}, kLocked);
+    Icon(world, lose, "heart", 180, {0, 250}, kLockedSoft);
     Label(world, lose, "-1", 56, {0, 255}, {200, 90}, Color::White(), true);
     result.TextCollectPen2 = ScoreRow(world, lose, 60);
     WideButton(world, "ButtonRestart", lose, {0, -150}, {600, 150}, "RESTART", kPlay, "refresh",

@@ -36,5 +36,22 @@ Button* AddButton(World& world, std::string name, Object* parent, Vec2 anchor, V
 Image* AddIcon(World& world, Object* parent, std::string sprite, float size,
                Color tint = Color::White());
 
+// The look every screen shares: colours and the anchors used most.
+namespace Look {
+inline constexpr Color kPanel = Color::FromHex(0x1F2A44);
+inline constexpr Color kBar = Color::FromHex(0x3A4766);
+inline constexpr Color kGold = Color::FromHex(0xCB953C);
+inline constexpr Color kButton = Color::FromHex(0x4A7BD0);
+inline constexpr Color kPlay = Color::FromHex(0x3DB46D);
+inline constexpr Color kBackdrop = Color::FromHex(0x151D31);
+inline constexpr Color kHeart = Color::FromHex(0xE0504A);
+inline constexpr Color kBadge = kHeart;
+inline constexpr Color kLocked = Color::FromHex(0x5A5F6B);
+inline constexpr Vec2 kTop{0.5f, 1.f};
+inline constexpr Vec2 kBottom{0.5f, 0.f};
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kLeft{0.f, 0.5f};
+}  // namespace Look
+
 }  // namespace SceneWidgets
 }  // namespace hexolo

@@ -23,17 +23,9 @@
 namespace hexolo {
 
 namespace W = SceneWidgets;
+using namespace SceneWidgets::Look;
 
 namespace {
-
-constexpr Color kPanel = Color::FromHex(0x1F2A44);
-constexpr Color kBar = Color::FromHex(0x3A4766);
-constexpr Color kGold = Color::FromHex(0xCB953C);
-constexpr Color kButton = Color::FromHex(0x4A7BD0);
-constexpr Color kHeart = Color::FromHex(0xE0505A);
-constexpr Vec2 kTop{0.5f, 1.f};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kLeft{0.f, 0.5f};
 
 // Keeps a full-screen layer inside the device's safe area.
 void FitSafeArea(Object* layer) {
