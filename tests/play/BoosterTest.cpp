@@ -247,17 +247,22 @@ TEST_F(BoosterTest, SwapOntoAStackExchangesAndResolvesBoth) {
     EXPECT_EQ(game().CurrentScore, 0);
 }
 
+// The picked stack at (1, 0) went back, the mode stays on and nothing was spent.
+void ExpectSwapReturnedHome(GameController& game, CellLane* picked, int hands) {
+    EXPECT_TRUE(game.UseHand);
+    EXPECT_EQ(game.LaneHexaByHand, nullptr);
+    EXPECT_EQ(picked->DataCell.size(), 3u);
+    EXPECT_EQ(picked->MoveObject->LocalPosition(), Vec3::Zero());
+    EXPECT_EQ(hands, 1);
+}
+
 TEST_F(BoosterTest, SwapOverALockedCellReturnsTheStack) {
     Start(4);
     game().OnButtonSkillHand();
     Step(2);
     EXPECT_NE(Run("swap 1 0 2 0").find("\"swapped\":false"), std::string::npos);
     StepSeconds(0.3f);
-    EXPECT_TRUE(game().UseHand);
-    EXPECT_EQ(game().LaneHexaByHand, nullptr);
-    EXPECT_EQ(Cell(1, 0)->DataCell.size(), 3u);
-    EXPECT_EQ(Cell(1, 0)->MoveObject->LocalPosition(), Vec3::Zero());
-    EXPECT_EQ(wallet().CountSkillHand, 1);
+    ExpectSwapReturnedHome(game(), Cell(1, 0), wallet().CountSkillHand);
 }
 
 TEST_F(BoosterTest, SwapDroppedOffTheBoardReturnsTheStack) {
@@ -271,11 +276,7 @@ TEST_F(BoosterTest, SwapDroppedOffTheBoardReturnsTheStack) {
     StepSeconds(0.2f);
     game().PointerUp(off);
     StepSeconds(0.3f);
-    EXPECT_TRUE(game().UseHand);
-    EXPECT_EQ(game().LaneHexaByHand, nullptr);
-    EXPECT_EQ(Cell(1, 0)->DataCell.size(), 3u);
-    EXPECT_EQ(Cell(1, 0)->MoveObject->LocalPosition(), Vec3::Zero());
-    EXPECT_EQ(wallet().CountSkillHand, 1);
+    ExpectSwapReturnedHome(game(), Cell(1, 0), wallet().CountSkillHand);
 }
 
 TEST_F(BoosterTest, SwapDragTintsTheFreeCellOrTheColourComingBack) {
