@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "engine/store/SqliteStore.h"
 
 using namespace hexolo;

@@ -9,7 +9,6 @@
 
 #include "board/CellLane.h"
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/MemoryStore.h"

@@ -12,7 +12,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/sdl/FontLibrary.h"

@@ -40,10 +40,13 @@ bool Input::Accept(const PointerEvent& e) {
 }
 
 void Input::Deliver(const PointerEvent& e) const {
-    if (router_) {
+    if (router_)
         router_(e);
-        return;
-    }
+    else
+        DeliverToHandlers(e);
+}
+
+void Input::DeliverToHandlers(const PointerEvent& e) const {
     // A copy: a handler may add or remove handlers while we walk.
     auto handlers = handlers_;
     for (PointerHandler* h : handlers) {

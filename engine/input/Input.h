@@ -109,6 +109,9 @@ class Input {
     void RemoveHandler(PointerHandler* h);
     void SetRouter(std::function<void(const PointerEvent&)> router) { router_ = std::move(router); }
     void Deliver(const PointerEvent& e) const;
+    // Straight to the handlers, past the router (the router's fallback for presses no widget
+    // takes).
+    void DeliverToHandlers(const PointerEvent& e) const;
 
     bool PointerPressed() const { return activePointer_ >= 0; }
     Vec2 PointerPosition() const { return pointerPosition_; }

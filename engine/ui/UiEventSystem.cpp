@@ -49,12 +49,10 @@ UiEventSystem* UiEventSystem::Find(World& world) {
 }
 
 void UiEventSystem::OnEnable() {
-    routing_ = true;
     GetWorld().GetInput().SetRouter([this](const PointerEvent& e) { Route(e); });
 }
 
 void UiEventSystem::OnDisable() {
-    routing_ = false;
     GetWorld().GetInput().SetRouter(nullptr);
     if (Component* c = Get(pressed_)) AsTarget(c)->OnUiPointerCancel();
     pressed_ = {};
@@ -180,11 +178,7 @@ void UiEventSystem::HandOverToScroll(const PointerEvent& e) {
 }
 
 void UiEventSystem::PassToHandlers(const PointerEvent& e) {
-    // Input delivers to its handlers only while no router is set, so step aside for this event.
-    Input& input = GetWorld().GetInput();
-    input.SetRouter(nullptr);
-    input.Deliver(e);
-    if (routing_) input.SetRouter([this](const PointerEvent& ev) { Route(ev); });
+    GetWorld().GetInput().DeliverToHandlers(e);
 }
 
 }  // namespace hexolo

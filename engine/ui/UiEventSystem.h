@@ -60,7 +60,6 @@ class UiEventSystem : public Component {
     Held pressed_;  // a UiPointerTarget
     Held scroll_;   // the ScrollRect around the pressed widget, until a drag hands over
     Held focused_;  // an InputField
-    bool routing_ = false;
     bool toHandlers_ = false;
     Vec2 pressStart_{};
 };

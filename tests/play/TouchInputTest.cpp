@@ -140,11 +140,8 @@ TEST_F(TouchInputTest, PreviewIsRecomputedOnlyWhenTheCellChanges) {
     const int32_t id = game().cellId;
     ASSERT_GE(id, 0);
     game().Merge.LaneEat.push_back(nullptr);  // a marker a recompute would drop
-    const Vec3 here = world().GetInput().PointerPosition().x > 0
-                          ? Vec3{world().GetInput().PointerPosition().x,
-                                 world().GetInput().PointerPosition().y, 0}
-                          : Vec3{};
-    game().PointerDrag(here + Vec3{3, 2, 0});  // a few pixels within the same cell
+    const Vec2 here = world().GetInput().PointerPosition();
+    game().PointerDrag({here.x + 3, here.y + 2, 0});  // a few pixels within the same cell
     EXPECT_EQ(game().cellId, id);
     EXPECT_EQ(game().Merge.LaneEat.back(), nullptr);
     game().Merge.LaneEat.pop_back();
