@@ -120,7 +120,7 @@ void SceneFrame(benchmark::State& state) {
     BuildBenchUi(target.world, 40);
     target.world.Frame(1.f / 60);
     for (auto _ : state) target.world.Frame(1.f / 60);
-    state.counters["triangles"] = static_cast<double>(target.renderer.LastTriangleCount());
+    state.counters["faces"] = static_cast<double>(target.renderer.LastFaceCount());
     state.counters["spans"] = static_cast<double>(target.renderer.LastSpanCount());
 }
 
@@ -133,4 +133,3 @@ BENCHMARK(SceneFrame)
     ->Args({540, 960, 25})
     ->Args({1080, 1920, 0})
     ->Unit(benchmark::kMillisecond);
-

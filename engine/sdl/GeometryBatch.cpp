@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/sdl/MeshProjector.h"
 
 namespace hexolo {
@@ -20,8 +24,55 @@ Uint8 Channel(float v) {
 // Frames a stretched copy is kept without being used.
 constexpr uint64_t kStretchedFrames = 120;
 
-// Blends `w` x `h` source pixels (channel R at byte `Ro` of each, and so on) over RGBA32 pixels
-// with colour and alpha modulation, in the same integer steps as SDL's blitters.
+// One source pixel (channel R at byte `Ro`, and so on) blended over one RGBA32 pixel with colour
+// and alpha modulation, in the same integer steps as SDL's blitters.
+template <int Ro, int Go, int Bo, int Ao>
+void BlendPixel(const uint8_t* s, uint8_t* d, unsigned mr, unsigned mg, unsigned mb, unsigned ma) {
+    unsigned a = s[Ao] * ma / 255;
+    if (a == 0) return;
+    unsigned r = s[Ro] * mr / 255, g = s[Go] * mg / 255, b = s[Bo] * mb / 255;
+    if (a == 255) {  // covers what is under it
+        d[0] = static_cast<uint8_t>(r);
+        d[1] = static_cast<uint8_t>(g);
+        d[2] = static_cast<uint8_t>(b);
+        d[3] = 255;
+        return;
+    }
+    r = r * a / 255;
+    g = g * a / 255;
+    b = b * a / 255;
+    const unsigned keep = 255 - a;
+    d[0] = static_cast<uint8_t>(r + keep * d[0] / 255);
+    d[1] = static_cast<uint8_t>(g + keep * d[1] / 255);
+    d[2] = static_cast<uint8_t>(b + keep * d[2] / 255);
+    d[3] = static_cast<uint8_t>(a + keep * d[3] / 255);
+}
+
+#ifdef __SSE2__
+// x / 255 rounded down in every 16-bit lane, exact for any product of two bytes.
+inline __m128i Div255(__m128i x) {
+    const __m128i one = _mm_set1_epi16(1);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+}
+
+// BlendPixel on two pixels at once, their channels widened to 16 bits; the same steps, so the
+// same result (alpha 0 leaves a pixel, alpha 255 covers it, without a branch).
+template <int Ro, int Go, int Bo, int Ao>
+__m128i BlendTwo(__m128i src, __m128i dst, __m128i mod) {
+    constexpr int kToRgba = _MM_SHUFFLE(Ao, Bo, Go, Ro);
+    src = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, kToRgba), kToRgba);
+    const __m128i tinted = Div255(_mm_mullo_epi16(src, mod));
+    constexpr int kAlpha = _MM_SHUFFLE(3, 3, 3, 3);
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, kAlpha), kAlpha);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i cover = Div255(_mm_mullo_epi16(tinted, a));
+    cover = _mm_or_si128(_mm_andnot_si128(alphaLane, cover), _mm_and_si128(alphaLane, tinted));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(cover, Div255(_mm_mullo_epi16(keep, dst)));
+}
+#endif
+
+// Blends `w` x `h` source pixels over RGBA32 pixels with BlendPixel.
 template <int Ro, int Go, int Bo, int Ao>
 void Blend(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h,
            SDL_Color mod) {
@@ -29,26 +80,26 @@ void Blend(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, 
     for (int y = 0; y < h; ++y) {
         const uint8_t* s = src + static_cast<ptrdiff_t>(y) * srcPitch;
         uint8_t* d = dst + static_cast<ptrdiff_t>(y) * dstPitch;
-        for (int x = 0; x < w; ++x, s += 4, d += 4) {
-            unsigned a = s[Ao] * ma / 255;
-            if (a == 0) continue;
-            unsigned r = s[Ro] * mr / 255, g = s[Go] * mg / 255, b = s[Bo] * mb / 255;
-            if (a == 255) {  // covers what is under it
-                d[0] = static_cast<uint8_t>(r);
-                d[1] = static_cast<uint8_t>(g);
-                d[2] = static_cast<uint8_t>(b);
-                d[3] = 255;
-                continue;
-            }
-            r = r * a / 255;
-            g = g * a / 255;
-            b = b * a / 255;
-            const unsigned keep = 255 - a;
-            d[0] = static_cast<uint8_t>(r + keep * d[0] / 255);
-            d[1] = static_cast<uint8_t>(g + keep * d[1] / 255);
-            d[2] = static_cast<uint8_t>(b + keep * d[2] / 255);
-            d[3] = static_cast<uint8_t>(a + keep * d[3] / 255);
+        int x = 0;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i m =
+            _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mb), static_cast<short>(mg),
+                          static_cast<short>(mr), static_cast<short>(ma), static_cast<short>(mb),
+                          static_cast<short>(mg), static_cast<short>(mr));
+        for (; x + 4 <= w; x += 4) {
+            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * x));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(in, zero)) == 0xffff) continue;  // clear
+            auto* at = reinterpret_cast<__m128i*>(d + 4 * x);
+            const __m128i under = _mm_loadu_si128(at);
+            const __m128i lo = BlendTwo<Ro, Go, Bo, Ao>(_mm_unpacklo_epi8(in, zero),
+                                                        _mm_unpacklo_epi8(under, zero), m);
+            const __m128i hi = BlendTwo<Ro, Go, Bo, Ao>(_mm_unpackhi_epi8(in, zero),
+                                                        _mm_unpackhi_epi8(under, zero), m);
+            _mm_storeu_si128(at, _mm_packus_epi16(lo, hi));
         }
+#endif
+        for (; x < w; ++x) BlendPixel<Ro, Go, Bo, Ao>(s + 4 * x, d + 4 * x, mr, mg, mb, ma);
     }
 }
 
@@ -74,14 +125,15 @@ void GeometryBatch::SetBlend(bool blend) {
     blend_ = blend;
 }
 
-void GeometryBatch::AddTriangles(const std::vector<ScreenTriangle>& triangles) {
+void GeometryBatch::AddFaces(const std::vector<ScreenFace>& faces) {
     SetTexture(nullptr);
     if (!indices_.empty()) Flush();
-    vertices_.reserve(vertices_.size() + triangles.size() * 3);
-    for (const ScreenTriangle& t : triangles) {
-        SDL_Color c = ToSdlColor(t.Fill);
+    for (const ScreenFace& f : faces) {
+        SDL_Color c = ToSdlColor(f.Fill);
         SetBlend(c.a < 255);
-        for (int k = 0; k < 3; ++k) vertices_.push_back({{t.X[k], t.Y[k]}, c, {0, 0}});
+        // A fan from the first corner: the face is convex.
+        for (uint32_t k = 1; k + 1 < f.Count; ++k)
+            for (uint32_t n : {0u, k, k + 1}) vertices_.push_back({{f.X[n], f.Y[n]}, c, {0, 0}});
     }
 }
 
@@ -118,6 +170,10 @@ bool GeometryBatch::TryBlit(const SDL_FPoint c[4], const SDL_FPoint uv[4], const
     SDL_Color color = ToSdlColor(tint);
     if (color.a == 255 && OpaqueWhite(src) && Unclipped(Truncated(dst))) {
         // A plain colour: blending an opaque white texel tinted gives the tint.
+        if (FillDirect(Truncated(dst), color)) {
+            ++drawn_;
+            return true;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
         SDL_RenderFillRectF(renderer_, &dst);
@@ -184,6 +240,20 @@ bool GeometryBatch::Unclipped(const SDL_Rect& rect) const {
 
 void GeometryBatch::SetTargetSurface(SDL_Surface* surface) {
     target_ = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+}
+
+bool GeometryBatch::FillDirect(const SDL_Rect& rect, SDL_Color color) {
+    if (!target_) return false;
+    SDL_RenderFlush(renderer_);  // what was queued before lies under the rectangle
+    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
+    const Uint32 pixel = SDL_MapRGBA(target_->format, color.r, color.g, color.b, 255);
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(target_->pixels) +
+                                              static_cast<ptrdiff_t>(y) * target_->pitch);
+        std::fill(row + rect.x, row + rect.x + rect.w, pixel);
+    }
+    if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
+    return true;
 }
 
 bool GeometryBatch::BlendDirect(const SDL_Rect& part, const SDL_FRect& dst, SDL_Color tint) {

@@ -13,7 +13,7 @@
 namespace hexolo {
 
 class MeshProjector;
-struct ScreenTriangle;
+struct ScreenFace;
 
 // An axis-aligned rectangle in output pixels, y down.
 struct PixelRect {
@@ -28,7 +28,7 @@ class GeometryBatch {
 
     void SetTexture(SDL_Texture* texture);
     // Opaque triangles skip blending: SDL's software renderer fills them far faster.
-    void AddTriangles(const std::vector<ScreenTriangle>& triangles);
+    void AddFaces(const std::vector<ScreenFace>& faces);
     // A rectangle showing the texture's `uv` part (texture pixels), tinted.
     void AddQuad(const PixelRect& dst, const SDL_FRect& uv, const Color& tint);
     // Four corners (top left, top right, bottom right, bottom left) with their texture points.
@@ -69,6 +69,9 @@ class GeometryBatch {
     const Stretched* StretchedCopy(const SDL_Rect& src, const SDL_FRect& dst);
     // Blends known pixels into the target surface; false when that cannot be done here.
     bool BlendDirect(const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
+    // Fills an unclipped rectangle of the target surface with an opaque colour; false when
+    // there is no target surface.
+    bool FillDirect(const SDL_Rect& rect, SDL_Color color);
     // Whether all of `rect` lands inside the clip (or the output).
     bool Unclipped(const SDL_Rect& rect) const;
     // Whether `src` is one opaque white texel of the known pixels.

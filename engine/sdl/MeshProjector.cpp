@@ -18,6 +18,35 @@ namespace {
 // Below this projected area (pixels squared) a face is seen edge-on and covers nothing.
 constexpr float kMinArea = 0.02f;
 
+// Corners of coplanar triangles agree to this much (camera units) to be joined.
+constexpr float kPlaneSlack = 1e-4f;
+
+// Andrew's monotone chain: the convex hull of `points` (sorted in place) into `hull`, counter-
+// clockwise in y-down pixels, with no three corners on one line.
+void ConvexHull(std::vector<Vec2>& points, std::vector<Vec2>& hull) {
+    hull.clear();
+    if (points.empty()) return;
+    std::sort(points.begin(), points.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return Cross(a - o, b - o); };
+    auto push = [&](Vec2 p, size_t floor) {
+        while (hull.size() >= floor + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0)
+            hull.pop_back();
+        hull.push_back(p);
+    };
+    for (const Vec2& p : points) push(p, 0);
+    const size_t lower = hull.size() - 1;
+    for (size_t i = points.size() - 1; i-- > 0;) push(points[i], lower);
+    hull.pop_back();  // the first corner again
+}
+
+float HullArea(const std::vector<Vec2>& hull) {
+    float twice = 0;
+    for (size_t i = 0, j = hull.size() - 1; i < hull.size(); j = i++)
+        twice += Cross(hull[j], hull[i]);
+    return std::abs(twice) / 2;
+}
+
 // Maps a float to an unsigned integer of the same order.
 uint32_t OrderedBits(float f) {
     uint32_t u = std::bit_cast<uint32_t>(f);
@@ -27,9 +56,9 @@ uint32_t OrderedBits(float f) {
 }  // namespace
 
 void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
-                            std::vector<ScreenTriangle>& out) {
+                            std::vector<ScreenFace>& out) {
     out.clear();
-    triangles_.clear();
+    faces_.clear();
     keys_.clear();
     hulls_.clear();
     hullPoints_.clear();
@@ -50,8 +79,8 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
     SortKeys();
     out.reserve(keys_.size());
     for (uint64_t key : keys_) {
-        const Placed& placed = triangles_[static_cast<uint32_t>(key)];
-        out.push_back(*placed.Triangle);
+        const Placed& placed = faces_[static_cast<uint32_t>(key)];
+        out.push_back(*placed.Face);
         out.back().Mesh = placed.Mesh;
     }
     std::erase_if(cache_, [&](const auto& entry) { return entry.second.Frame != frame_; });
@@ -66,11 +95,14 @@ void MeshProjector::SortKeys() {
     for (int shift = 32; shift < 64; shift += 8) {
         size_t counts[257] = {};
         for (uint64_t k : *from) ++counts[((k >> shift) & 0xff) + 1];
+        // A byte all keys share changes no order: its pass is left out (depths on a small
+        // range share their top bytes). Skipping keeps the result in `from`.
+        if (std::find(counts + 1, counts + 257, from->size()) != counts + 257) continue;
         for (int i = 1; i < 257; ++i) counts[i] += counts[i - 1];
         for (uint64_t k : *from) (*to)[counts[(k >> shift) & 0xff]++] = k;
         std::swap(from, to);
     }
-    // Four passes: the result is back in keys_.
+    if (from != &keys_) keys_.swap(sortScratch_);
 }
 
 void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera) {
@@ -104,13 +136,13 @@ void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) 
         ProjectMesh(mesh, toCamera, p);
     }
     p.Frame = frame_;
-    if (p.Triangles.empty()) return;
+    if (p.Faces.empty()) return;
 
     const auto meshIndex = static_cast<uint32_t>(hulls_.size());
-    for (size_t i = 0; i < p.Triangles.size(); ++i) {
-        auto index = static_cast<uint32_t>(triangles_.size());
+    for (size_t i = 0; i < p.Faces.size(); ++i) {
+        auto index = static_cast<uint32_t>(faces_.size());
         keys_.push_back((static_cast<uint64_t>(~OrderedBits(p.Depths[i])) << 32) | index);
-        triangles_.push_back({&p.Triangles[i], meshIndex});
+        faces_.push_back({&p.Faces[i], meshIndex});
     }
     ScreenHull hull{static_cast<uint32_t>(hullPoints_.size()),
                     static_cast<uint32_t>(p.Hull.size())};
@@ -119,7 +151,7 @@ void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) 
 }
 
 void MeshProjector::ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projected& out) {
-    out.Triangles.clear();
+    out.Faces.clear();
     out.Depths.clear();
     out.Hull.clear();
     cameraSpace_.clear();
@@ -134,6 +166,7 @@ void MeshProjector::ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projecte
     for (size_t slot = 0; slot < mesh.SubMeshes.size(); ++slot) {
         const Look& look = out.Looks[slot];
         if (!look.Drawn) continue;
+        kept_.clear();
         const auto& indices = mesh.SubMeshes[slot].Indices;
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             uint32_t ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
@@ -148,43 +181,84 @@ void MeshProjector::ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projecte
             if (flat ? normal.z > 0 : side < 0) normal = -normal;
             // Turned away from the viewer (who looks along +z).
             if (normal.z > 1e-6f * normal.Length()) continue;
-            ScreenTriangle t;
+            Kept k;
             const Vec3* corners[3] = {&a, &b, &c};
-            for (int k = 0; k < 3; ++k) {
-                t.X[k] = centreX_ + corners[k]->x * scale_;
-                t.Y[k] = centreY_ - corners[k]->y * scale_;
+            for (int n = 0; n < 3; ++n) {
+                k.Face.X[n] = centreX_ + corners[n]->x * scale_;
+                k.Face.Y[n] = centreY_ - corners[n]->y * scale_;
             }
-            float area =
-                (t.X[1] - t.X[0]) * (t.Y[2] - t.Y[0]) - (t.X[2] - t.X[0]) * (t.Y[1] - t.Y[0]);
+            k.Face.Count = 3;
+            const float* x = k.Face.X;
+            const float* y = k.Face.Y;
+            float area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
             if (area < kMinArea && area > -kMinArea) continue;
-            t.Fill = ShadeFace(look.Base, normal, look.Emission);
-            out.Triangles.push_back(t);
-            out.Depths.push_back(mid.z);
+            k.Face.Fill = ShadeFace(look.Base, normal, look.Emission);
+            k.Normal = normal.Normalized();
+            k.Plane = Dot(k.Normal, a);
+            k.Depth = mid.z;
+            k.Area = std::abs(area) / 2;
+            kept_.push_back(k);
+        }
+        JoinFaces(out);
+    }
+    if (!out.Faces.empty()) BuildHull(out.Hull);
+}
+
+void MeshProjector::JoinFaces(Projected& out) {
+    // Coplanar triangles of one slot join into one face when together they fill their convex
+    // hull exactly (a fan cap, the two halves of a quad); others stay triangles.
+    for (size_t i = 0; i < kept_.size(); ++i) {
+        Kept& first = kept_[i];
+        if (first.Joined) continue;
+        joined_.clear();
+        members_.clear();
+        float area = 0, depth = 0;
+        for (size_t j = i; j < kept_.size(); ++j) {
+            Kept& k = kept_[j];
+            // One material slot and one plane: one shade (up to rounding, which the first's
+            // colour settles).
+            if (k.Joined || (k.Normal - first.Normal).Length() > kPlaneSlack ||
+                std::abs(k.Plane - first.Plane) > kPlaneSlack)
+                continue;
+            k.Joined = true;
+            for (int n = 0; n < 3; ++n) joined_.push_back({k.Face.X[n], k.Face.Y[n]});
+            area += k.Area;
+            depth += k.Depth;
+            members_.push_back(j);
+        }
+        if (members_.size() > 1) {
+            ConvexHull(joined_, hullScratch_);
+            float hullArea = HullArea(hullScratch_);
+            if (hullScratch_.size() <= ScreenFace::kMaxCorners &&
+                std::abs(hullArea - area) <= 1e-3f * hullArea + 0.01f) {
+                ScreenFace face;
+                face.Count = static_cast<uint32_t>(hullScratch_.size());
+                for (uint32_t n = 0; n < face.Count; ++n) {
+                    face.X[n] = hullScratch_[n].x;
+                    face.Y[n] = hullScratch_[n].y;
+                }
+                face.Fill = first.Face.Fill;
+                out.Faces.push_back(face);
+                out.Depths.push_back(depth / static_cast<float>(members_.size()));
+                continue;
+            }
+        }
+        // Not one convex face: each triangle of the set goes alone.
+        for (size_t j : members_) {
+            out.Faces.push_back(kept_[j].Face);
+            out.Depths.push_back(kept_[j].Depth);
         }
     }
-    if (!out.Triangles.empty()) BuildHull(out.Hull);
 }
 
 void MeshProjector::BuildHull(std::vector<Vec2>& hull) {
-    // Andrew's monotone chain over the mesh's projected corners.
     corners_.clear();
-    // Corners truncated to whole pixels, as the fill truncates triangle corners: the hull of
-    // the truncated corners then holds every truncated triangle.
+    // Corners truncated to whole pixels, as the fill truncates face corners: the hull of the
+    // truncated corners then holds every truncated face.
     for (const Vec3& p : cameraSpace_)
         corners_.push_back(
             {std::trunc(centreX_ + p.x * scale_), std::trunc(centreY_ - p.y * scale_)});
-    std::sort(corners_.begin(), corners_.end(),
-              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return Cross(a - o, b - o); };
-    auto push = [&](Vec2 p, size_t floor) {
-        while (hull.size() >= floor + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0)
-            hull.pop_back();
-        hull.push_back(p);
-    };
-    for (const Vec2& p : corners_) push(p, 0);
-    const size_t lower = hull.size() - 1;
-    for (size_t i = corners_.size() - 1; i-- > 0;) push(corners_[i], lower);
-    hull.pop_back();  // the first corner again
+    ConvexHull(corners_, hull);
 }
 
 }  // namespace hexolo

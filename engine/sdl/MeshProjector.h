@@ -14,11 +14,26 @@ class World;
 class Object;
 class MeshRenderer;
 
-// One shaded triangle in output pixels (y down from the top edge), ready to fill.
-struct ScreenTriangle {
-    float X[3], Y[3];
+// One shaded flat face in output pixels (y down from the top edge), ready to fill: a convex
+// polygon, its corners in order around it. A mesh's coplanar triangles of one colour that make
+// up a convex face come as that one face, so the fill walks its rows once.
+struct ScreenFace {
+    static constexpr uint32_t kMaxCorners = 8;
+    float X[kMaxCorners]{}, Y[kMaxCorners]{};
+    uint32_t Count = 0;  // corners, 3 up to kMaxCorners
     Color Fill;
     uint32_t Mesh = 0;  // which projected mesh it belongs to (an index into the hulls)
+
+    static ScreenFace Triangle(float x0, float y0, float x1, float y1, float x2, float y2,
+                               Color fill, uint32_t mesh = 0) {
+        ScreenFace f;
+        f.X[0] = x0, f.X[1] = x1, f.X[2] = x2;
+        f.Y[0] = y0, f.Y[1] = y1, f.Y[2] = y2;
+        f.Count = 3;
+        f.Fill = fill;
+        f.Mesh = mesh;
+        return f;
+    }
 };
 
 // The outline of one projected mesh: the convex hull of its corners truncated to whole output
@@ -32,12 +47,13 @@ struct ScreenHull {
 // output height), flat-shaded and sorted back to front. Faces turned away from the viewer and
 // faces seen edge-on are dropped; meshes are taken as convex, so each face's normal is turned
 // away from its mesh's centre and the mesh's own winding does not matter.
+// Faces come in triangle order within a mesh and far faces first.
 class MeshProjector {
   public:
     // Fills `out` (cleared first). Nothing without a main camera or with an empty output.
-    void Project(World& world, int outputWidth, int outputHeight, std::vector<ScreenTriangle>& out);
+    void Project(World& world, int outputWidth, int outputHeight, std::vector<ScreenFace>& out);
 
-    // Of the last Project, by ScreenTriangle::Mesh.
+    // Of the last Project, by ScreenFace::Mesh.
     const std::vector<ScreenHull>& Hulls() const { return hulls_; }
     const std::vector<Vec2>& HullPoints() const { return hullPoints_; }
 
@@ -55,8 +71,8 @@ class MeshProjector {
         MeshRef Source;  // held, so the address cannot come back as another mesh
         Mat4 ToCamera;
         std::vector<Look> Looks;
-        std::vector<ScreenTriangle> Triangles;
-        std::vector<float> Depths;  // of each triangle's centre
+        std::vector<ScreenFace> Faces;
+        std::vector<float> Depths;  // of each face's centre
         std::vector<Vec2> Hull;
         uint64_t Frame = 0;
     };
@@ -64,6 +80,16 @@ class MeshProjector {
     void Walk(const Object& object, const Mat4& parentToCamera);
     void AddMesh(const MeshRenderer& renderer, const Mat4& toCamera);
     void ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projected& out);
+    // One kept triangle of a mesh, before coplanar ones are joined.
+    struct Kept {
+        ScreenFace Face;
+        Vec3 Normal;  // unit, camera space
+        float Plane;  // Dot(Normal, a corner)
+        float Depth;
+        float Area;  // in output pixels
+        bool Joined = false;
+    };
+    void JoinFaces(Projected& out);
     void BuildHull(std::vector<Vec2>& hull);
     void SortKeys();
 
@@ -75,13 +101,16 @@ class MeshProjector {
     std::vector<Vec2> corners_;
     std::vector<ScreenHull> hulls_;
     std::vector<Vec2> hullPoints_;
-    // A kept triangle as this frame places it; valid until Project returns.
+    std::vector<Kept> kept_;
+    std::vector<Vec2> joined_, hullScratch_;
+    std::vector<size_t> members_;
+    // A kept face as this frame places it; valid until Project returns.
     struct Placed {
-        const ScreenTriangle* Triangle;
+        const ScreenFace* Face;
         uint32_t Mesh;
     };
-    std::vector<Placed> triangles_;  // scene order
-    std::vector<uint64_t> keys_;     // far first, then scene order (low 32 bits)
+    std::vector<Placed> faces_;   // scene order
+    std::vector<uint64_t> keys_;  // far first, then scene order (low 32 bits)
     std::vector<uint64_t> sortScratch_;
 };
 

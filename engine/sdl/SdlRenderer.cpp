@@ -39,26 +39,20 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface
     batch_.SetTargetSurface(surface_);
 }
 
-void SdlRenderer::FillSpans() {
-    if (surface_) {
-        // Everything queued so far (the clear) must land first.
-        SDL_RenderFlush(renderer_);
-        if (SDL_LockSurface(surface_) == 0) {
-            auto* pixels = static_cast<Uint8*>(surface_->pixels);
-            for (const auto& group : spans_.Opaque()) {
-                SDL_Color c = ToSdlColor(group.Fill);
-                Uint32 value = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255);
-                for (const PixelSpan& s : group.Spans) {
-                    if (s.Y >= surface_->h || s.X + s.W > surface_->w) continue;
-                    auto* row = reinterpret_cast<Uint32*>(pixels + s.Y * surface_->pitch);
-                    std::fill_n(row + s.X, s.W, value);
-                }
-            }
-            SDL_UnlockSurface(surface_);
-            batch_.AddTriangles(spans_.Translucent());
-            return;
-        }
+void SdlRenderer::FillSpans(int w, int h) {
+    // Nothing queued before the meshes but the clear, which the span pass does itself when it
+    // writes into the surface: every pixel is then written once.
+    SDL_RenderFlush(renderer_);
+    if (surface_ && surface_->w >= w && surface_->h >= h && SDL_LockSurface(surface_) == 0) {
+        PixelTarget target{static_cast<uint32_t*>(surface_->pixels),
+                           static_cast<size_t>(surface_->pitch) / 4, surface_->format, &clear_};
+        spans_.Resolve(faces_, projector_.Hulls(), projector_.HullPoints(), w, h, &target);
+        SDL_UnlockSurface(surface_);
+        batch_.AddFaces(spans_.Translucent());
+        return;
     }
+    Clear();
+    spans_.Resolve(faces_, projector_.Hulls(), projector_.HullPoints(), w, h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     for (const auto& group : spans_.Opaque()) {
         if (group.Spans.empty()) continue;
@@ -69,14 +63,20 @@ void SdlRenderer::FillSpans() {
         SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    batch_.AddTriangles(spans_.Translucent());
+    batch_.AddFaces(spans_.Translucent());
+}
+
+void SdlRenderer::Clear() {
+    SDL_Color c = ToSdlColor(clear_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
 }
 
 uint64_t SdlRenderer::HashFrame(int w, int h) const {
     uint64_t hash = 0xcbf29ce484222325ull;
     int size[2] = {w, h};
     hash = Mix(hash, size, sizeof size);
-    hash = Mix(hash, triangles_.data(), triangles_.size() * sizeof(ScreenTriangle));
+    hash = Mix(hash, faces_.data(), faces_.size() * sizeof(ScreenFace));
     hash = ui_.Hash(hash);
     return hash | 1;  // never 0, which means "draw next time"
 }
@@ -84,7 +84,7 @@ uint64_t SdlRenderer::HashFrame(int w, int h) const {
 void SdlRenderer::Draw(World& world) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    projector_.Project(world, w, h, triangles_);
+    projector_.Project(world, w, h, faces_);
     ui_.Collect(world, w, h);
 
     if (skipUnchanged_) {
@@ -94,19 +94,16 @@ void SdlRenderer::Draw(World& world) {
         if (skipped_) return;
     }
     skipped_ = false;
-    SDL_Color c = ToSdlColor(clear_);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
     batch_.ResetCount();
     if (fill_ == MeshFill::Spans) {
-        spans_.Resolve(triangles_, projector_.Hulls(), projector_.HullPoints(), w, h);
-        FillSpans();
+        FillSpans(w, h);
     } else {
-        batch_.AddTriangles(triangles_);
+        Clear();
+        batch_.AddFaces(faces_);
     }
     ui_.Paint(batch_);
     batch_.Flush();
-    lastTriangles_ = triangles_.size();
+    lastFaces_ = faces_.size();
     text_.EndFrame();
     batch_.EndFrame();
 }

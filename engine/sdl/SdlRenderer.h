@@ -41,8 +41,8 @@ class SdlRenderer : public Renderer {
     void SetSkipUnchanged(bool on) { skipUnchanged_ = on; }
     void ForceRedraw() { lastHash_ = 0; }
     bool LastDrawSkipped() const { return skipped_; }
-    // Mesh triangles that faced the viewer in the last frame drawn, and the spans they became.
-    size_t LastTriangleCount() const { return lastTriangles_; }
+    // Mesh faces that faced the viewer in the last frame drawn, and the spans they became.
+    size_t LastFaceCount() const { return lastFaces_; }
     size_t LastSpanCount() const { return fill_ == MeshFill::Spans ? spans_.SpanCount() : 0; }
 
     SDL_Renderer* Target() const { return renderer_; }
@@ -52,7 +52,9 @@ class SdlRenderer : public Renderer {
 
   private:
     uint64_t HashFrame(int w, int h) const;
-    void FillSpans();
+    // The meshes through the span resolver: into the surface when there is one, else as rects.
+    void FillSpans(int w, int h);
+    void Clear();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -63,13 +65,13 @@ class SdlRenderer : public Renderer {
     SpanResolver spans_;
     std::vector<SDL_Rect> rects_;
     UiPainter ui_;
-    std::vector<ScreenTriangle> triangles_;
+    std::vector<ScreenFace> faces_;
     Color clear_ = Color::FromHex(0x9fd3e8);
     MeshFill fill_ = MeshFill::Triangles;
     bool skipUnchanged_ = false;
     bool skipped_ = false;
     uint64_t lastHash_ = 0;
-    size_t lastTriangles_ = 0;
+    size_t lastFaces_ = 0;
 };
 
 }  // namespace hexolo

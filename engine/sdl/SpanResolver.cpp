@@ -4,13 +4,11 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/sdl/GeometryBatch.h"
+
 namespace hexolo {
 
 namespace {
-
-struct Point {
-    float x, y;
-};
 
 // std::ceil and std::floor to int, quicker; far off-screen values are first held to a range
 // every output lies well inside.
@@ -26,60 +24,105 @@ int FloorInt(float v) {
     return i - (v < static_cast<float>(i));
 }
 
-// Walks a triangle's rows: for each output row whose pixel centre line crosses it, the first
-// and one-past-last pixel whose centres lie inside.
-// Corners are truncated to whole pixels first, as SDL's own triangle fill does, so both fills
-// give the same picture.
+// Walks a convex polygon's rows: for each output row whose pixel centre line crosses it, the
+// first and one-past-last pixel whose centres lie inside, grown by `hair` so that a centre on
+// an edge counts as inside whichever way the rounding goes. Corners should be on whole pixels,
+// so no centre line runs through one. Stops when `row` gives false.
 template <class F>
-void ForEachRow(const ScreenTriangle& t, int width, int height, F&& row) {
-    Point p[3];
-    for (int k = 0; k < 3; ++k) p[k] = {std::trunc(t.X[k]), std::trunc(t.Y[k])};
-    std::sort(p, p + 3, [](Point l, Point r) { return l.y < r.y; });
-    const Point a = p[0], b = p[1], c = p[2];
-    if (c.y - a.y <= 0) return;
-    const float longSlope = (c.x - a.x) / (c.y - a.y);
-    const float upperSlope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0;
-    const float lowerSlope = c.y > b.y ? (c.x - b.x) / (c.y - b.y) : 0;
-    int first = std::max(0, CeilInt(a.y - 0.5f));
-    int last = std::min(height - 1, FloorInt(c.y - 0.5f));
-    for (int y = first; y <= last; ++y) {
-        float yc = static_cast<float>(y) + 0.5f;
-        float longX = a.x + (yc - a.y) * longSlope;
-        float shortX = yc < b.y ? a.x + (yc - a.y) * upperSlope : b.x + (yc - b.y) * lowerSlope;
-        float lo = std::min(longX, shortX), hi = std::max(longX, shortX);
-        int x0 = std::max(0, CeilInt(lo - 0.5f));
-        int x1 = std::min(width, FloorInt(hi - 0.5f) + 1);
-        if (x0 < x1) row(y, x0, x1);
-    }
-}
-
-// The same for a convex polygon (already on whole pixels), grown by a hair so that a pixel centre
-// on its edge counts as inside whichever way the rounding goes. Stops when `row` gives false.
-template <class F>
-void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, F&& row) {
+void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hair,
+                       std::vector<PolygonEdge>& edges, F&& row) {
+    edges.clear();
     float top = p[0].y, bottom = p[0].y;
-    for (size_t i = 1; i < n; ++i) {
-        top = std::min(top, p[i].y);
-        bottom = std::max(bottom, p[i].y);
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        Vec2 a = p[j], b = p[i];
+        top = std::min(top, b.y);
+        bottom = std::max(bottom, b.y);
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
     }
-    constexpr float kHair = 1e-3f;
-    int first = std::max(0, CeilInt(top - 0.5f - kHair));
-    int last = std::min(height - 1, FloorInt(bottom - 0.5f + kHair));
+    int first = std::max(0, CeilInt(top - 0.5f - hair));
+    int last = std::min(height - 1, FloorInt(bottom - 0.5f + hair));
     for (int y = first; y <= last; ++y) {
-        float yc = std::clamp(static_cast<float>(y) + 0.5f, top + kHair, bottom - kHair);
+        float yc = std::clamp(static_cast<float>(y) + 0.5f, top + hair, bottom - hair);
         float lo = 1e30f, hi = -1e30f;
-        for (size_t i = 0, j = n - 1; i < n; j = i++) {
-            Vec2 a = p[j], b = p[i];
-            if ((a.y <= yc) == (b.y <= yc)) continue;
-            float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+        for (const PolygonEdge& e : edges) {
+            if (yc < e.Top || yc >= e.Bottom) continue;
+            float x = e.X + (yc - e.Top) * e.Slope;
             lo = std::min(lo, x);
             hi = std::max(hi, x);
         }
         if (lo > hi) continue;
-        int x0 = std::max(0, CeilInt(lo - 0.5f - kHair));
-        int x1 = std::min(width, FloorInt(hi - 0.5f + kHair) + 1);
+        int x0 = std::max(0, CeilInt(lo - 0.5f - hair));
+        int x1 = std::min(width, FloorInt(hi - 0.5f + hair) + 1);
         if (x0 < x1 && !row(y, x0, x1)) return;
     }
+}
+
+// The rows of a polygon whose two chains of edges, from its top corner round either way to its
+// bottom corner, both run downwards (every convex polygon): a row then crosses one edge of each
+// chain, so it costs two steps instead of a look at every edge. Gives the same spans as
+// ForEachPolygonRow without a hair; false, having walked nothing, for any other polygon.
+template <class F>
+bool ForEachMonotoneRow(const Vec2* p, uint32_t n, int width, int height, F&& row) {
+    uint32_t top = 0, bottom = 0;
+    for (uint32_t k = 1; k < n; ++k) {
+        if (p[k].y < p[top].y) top = k;
+        if (p[k].y > p[bottom].y) bottom = k;
+    }
+    const int first = std::max(0, CeilInt(p[top].y - 0.5f));
+    const int last = std::min(height - 1, FloorInt(p[bottom].y - 0.5f));
+    if (first > last) return true;  // no row of the output
+    auto next = [n](uint32_t i) { return i + 1 == n ? 0 : i + 1; };
+    auto prev = [n](uint32_t i) { return i == 0 ? n - 1 : i - 1; };
+    for (uint32_t i = top; i != bottom; i = next(i))
+        if (p[next(i)].y < p[i].y) return false;
+    for (uint32_t i = top; i != bottom; i = prev(i))
+        if (p[prev(i)].y < p[i].y) return false;
+
+    struct Chain {
+        uint32_t From, To;
+        float Slope;
+    };
+    Chain left{top, top, 0.f}, right{top, top, 0.f};
+    // Moves a chain on to the edge that crosses centre line yc.
+    auto settle = [&](Chain& c, bool ahead, float yc) {
+        bool moved = false;
+        while (p[c.To].y <= yc && c.To != bottom) {
+            c.From = c.To;
+            c.To = ahead ? next(c.To) : prev(c.To);
+            moved = true;
+        }
+        if (moved) c.Slope = (p[c.To].x - p[c.From].x) / (p[c.To].y - p[c.From].y);
+    };
+    for (int y = first; y <= last; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        settle(left, true, yc);
+        settle(right, false, yc);
+        const float a = p[left.From].x + (yc - p[left.From].y) * left.Slope;
+        const float b = p[right.From].x + (yc - p[right.From].y) * right.Slope;
+        const float lo = std::min(a, b), hi = std::max(a, b);
+        int x0 = std::max(0, CeilInt(lo - 0.5f));
+        int x1 = std::min(width, FloorInt(hi - 0.5f) + 1);
+        if (x0 < x1) row(y, x0, x1);
+    }
+    return true;
+}
+
+// The same for a face. Corners are truncated to whole pixels first, as SDL's own triangle
+// fill does, so both fills give the same picture.
+template <class F>
+void ForEachFaceRow(const ScreenFace& f, int width, int height, std::vector<PolygonEdge>& edges,
+                    F&& row) {
+    Vec2 p[ScreenFace::kMaxCorners];
+    const uint32_t n = std::min(f.Count, ScreenFace::kMaxCorners);
+    if (n < 3) return;
+    for (uint32_t k = 0; k < n; ++k) p[k] = {std::trunc(f.X[k]), std::trunc(f.Y[k])};
+    if (ForEachMonotoneRow(p, n, width, height, row)) return;
+    ForEachPolygonRow(p, n, width, height, 0.f, edges, [&](int y, int x0, int x1) {
+        row(y, x0, x1);
+        return true;
+    });
 }
 
 uint32_t Key(const Color& c) {
@@ -109,13 +152,15 @@ bool SpanResolver::Covered(int row, int x0, int x1) const {
     return true;
 }
 
-bool SpanResolver::HullHidden(const ScreenHull& hull, const std::vector<Vec2>& points) const {
+bool SpanResolver::HullHidden(const ScreenHull& hull, const std::vector<Vec2>& points) {
     if (hull.Count < 3) return false;
     bool hidden = true;
-    ForEachPolygonRow(&points[hull.First], hull.Count, width_, height_, [&](int y, int x0, int x1) {
-        hidden = hidden && Covered(y, x0, x1);
-        return hidden;
-    });
+    constexpr float kHair = 1e-3f;
+    ForEachPolygonRow(&points[hull.First], hull.Count, width_, height_, kHair, edges_,
+                      [&](int y, int x0, int x1) {
+                          hidden = hidden && Covered(y, x0, x1);
+                          return hidden;
+                      });
     return hidden;
 }
 
@@ -129,20 +174,37 @@ bool SpanResolver::Hidden(const ScreenHull& hull, const std::vector<Vec2>& point
                       std::bit_cast<uint32_t>(p[i].y);
         key = (key ^ xy) * 0x100000001b3ull;
     }
-    auto [first, last] = hiddenOutlines_.equal_range(key);
-    for (auto it = first; it != last; ++it) {
-        const ScreenHull& seen = it->second;
-        if (seen.Count == hull.Count && std::equal(p, p + hull.Count, points.data() + seen.First))
+    // Open addressing over a table kept at most half full (sized in Resolve).
+    const size_t mask = hiddenOutlines_.size() - 1;
+    size_t at = static_cast<size_t>(key ^ (key >> 29)) & mask;
+    for (; hiddenOutlines_[at].Count != 0; at = (at + 1) & mask) {
+        const HiddenOutline& seen = hiddenOutlines_[at];
+        if (seen.Key == key && seen.Count == hull.Count &&
+            std::equal(p, p + hull.Count, points.data() + seen.First))
             return true;
     }
     if (!HullHidden(hull, points)) return false;
-    hiddenOutlines_.emplace(key, hull);
+    hiddenOutlines_[at] = {key, hull.First, hull.Count};
     return true;
 }
 
 template <class F>
 void SpanResolver::Claim(int row, int x0, int x1, F&& emit) {
     uint64_t* r = Row(row);
+    if (x0 >> 6 == (x1 - 1) >> 6) {
+        // Most rows of a face lie in one word and are either all open or all covered.
+        uint64_t& word = r[x0 >> 6];
+        const int base = x0 & ~63;
+        const uint64_t range = BitRange(x0 - base, x1 - base);
+        const uint64_t open = ~word & range;
+        word |= range;
+        if (open == range) {
+            emit(x0, x1);
+            return;
+        }
+        if (open == 0) return;
+        word &= ~open;  // undone: the general walk below takes the gaps
+    }
     int start = 0, end = -1;  // the gap found so far, not yet emitted
     for (int w = x0 >> 6, last = (x1 - 1) >> 6; w <= last; ++w) {
         uint64_t range = BitRange(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
@@ -166,9 +228,10 @@ void SpanResolver::Claim(int row, int x0, int x1, F&& emit) {
     if (end >= 0) emit(start, end);
 }
 
-void SpanResolver::Resolve(const std::vector<ScreenTriangle>& triangles,
+void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
                            const std::vector<ScreenHull>& hulls,
-                           const std::vector<Vec2>& hullPoints, int width, int height) {
+                           const std::vector<Vec2>& hullPoints, int width, int height,
+                           const PixelTarget* target) {
     // Colours of past frames are forgotten now and then, so the table does not grow for ever.
     if (opaque_.size() > 4096) {
         opaque_.clear();
@@ -177,50 +240,88 @@ void SpanResolver::Resolve(const std::vector<ScreenTriangle>& triangles,
     }
     for (auto& group : opaque_) group.Spans.clear();
     translucent_.clear();
+    spanCount_ = 0;
     if (width <= 0 || height <= 0) return;
     width_ = width;
     height_ = height;
     words_ = (static_cast<size_t>(width) + 63) / 64;
     covered_.assign(words_ * static_cast<size_t>(height), 0);
     meshes_.assign(hulls.size(), Seen::Unknown);
-    hiddenOutlines_.clear();
+    hiddenOutlines_.assign(std::bit_ceil(2 * hulls.size() + 2), HiddenOutline{});
 
-    for (size_t i = triangles.size(); i-- > 0;) {
-        const ScreenTriangle& t = triangles[i];
-        if (t.Mesh < meshes_.size()) {
-            // A mesh's nearest triangle comes first; whatever hides the whole mesh then hides
-            // all of its triangles.
-            Seen& seen = meshes_[t.Mesh];
+    for (size_t i = faces.size(); i-- > 0;) {
+        const ScreenFace& f = faces[i];
+        if (f.Mesh < meshes_.size()) {
+            // A mesh's nearest face comes first; whatever hides the whole mesh then hides
+            // all of its faces.
+            Seen& seen = meshes_[f.Mesh];
             if (seen == Seen::Unknown)
-                seen = Hidden(hulls[t.Mesh], hullPoints) ? Seen::Hidden : Seen::Shown;
+                seen = Hidden(hulls[f.Mesh], hullPoints) ? Seen::Hidden : Seen::Shown;
             if (seen == Seen::Hidden) continue;
         }
-        if (t.Fill.a < 1) {
+        if (f.Fill.a < 1) {
             bool shows = false;
-            ForEachRow(t, width, height,
-                       [&](int y, int x0, int x1) { shows = shows || !Covered(y, x0, x1); });
-            if (shows) translucent_.push_back(t);
+            ForEachFaceRow(f, width, height, edges_,
+                           [&](int y, int x0, int x1) { shows = shows || !Covered(y, x0, x1); });
+            if (shows) translucent_.push_back(f);
             continue;
         }
-        uint32_t key = Key(t.Fill);
+        uint32_t key = Key(f.Fill);
         if (key != lastKey_ || lastSlot_ >= opaque_.size()) {
             auto [slot, added] = colorIndex_.try_emplace(key, opaque_.size());
-            if (added) opaque_.push_back({t.Fill, {}});
+            if (added) opaque_.push_back({f.Fill, {}});
             lastKey_ = key;
             lastSlot_ = slot->second;
         }
-        auto& spans = opaque_[lastSlot_].Spans;
-        ForEachRow(t, width, height, [&](int y, int x0, int x1) {
-            Claim(y, x0, x1, [&](int a, int b) { spans.push_back({a, y, b - a}); });
-        });
+        ColorSpans& group = opaque_[lastSlot_];
+        if (target) {
+            if (group.MappedFor != target->Format) {
+                SDL_Color c = ToSdlColor(group.Fill);
+                group.Pixel = SDL_MapRGBA(target->Format, c.r, c.g, c.b, 255);
+                group.MappedFor = target->Format;
+            }
+            const uint32_t pixel = group.Pixel;
+            size_t spans = 0;
+            ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
+                uint32_t* out = target->Pixels + static_cast<size_t>(y) * target->Stride;
+                Claim(y, x0, x1, [&](int a, int b) {
+                    std::fill(out + a, out + b, pixel);
+                    ++spans;
+                });
+            });
+            spanCount_ += spans;
+        } else {
+            auto& spans = group.Spans;
+            ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
+                Claim(y, x0, x1, [&](int a, int b) { spans.push_back({a, y, b - a}); });
+            });
+        }
     }
+    if (!target)
+        for (const auto& group : opaque_) spanCount_ += group.Spans.size();
     std::reverse(translucent_.begin(), translucent_.end());
+    if (target && target->Background) FillUncovered(*target, *target->Background);
 }
 
-size_t SpanResolver::SpanCount() const {
-    size_t n = 0;
-    for (const auto& group : opaque_) n += group.Spans.size();
-    return n;
+void SpanResolver::FillUncovered(const PixelTarget& target, const Color& color) const {
+    SDL_Color c = ToSdlColor(color);
+    const uint32_t pixel = SDL_MapRGBA(target.Format, c.r, c.g, c.b, 255);
+    for (int y = 0; y < height_; ++y) {
+        const uint64_t* r = Row(y);
+        uint32_t* out = target.Pixels + static_cast<size_t>(y) * target.Stride;
+        for (size_t w = 0; w < words_; ++w) {
+            uint64_t open = ~r[w];
+            const int base = static_cast<int>(w) * 64;
+            if (base + 64 > width_) open &= BitRange(0, width_ - base);
+            while (open) {
+                int lo = std::countr_zero(open);
+                uint64_t rest = ~(open >> lo);
+                int hi = rest ? lo + std::countr_zero(rest) : 64;
+                open &= ~BitRange(lo, hi);
+                std::fill(out + base + lo, out + base + hi, pixel);
+            }
+        }
+    }
 }
 
 }  // namespace hexolo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -13,35 +15,56 @@ struct PixelSpan {
     int X, Y, W;
 };
 
+// 32-bit pixels the resolver may write its spans into at once, instead of handing them out.
+// One edge of a polygon being walked row by row: x at its top, and its change per row.
+struct PolygonEdge {
+    float Top, Bottom, X, Slope;
+};
+
+struct PixelTarget {
+    uint32_t* Pixels = nullptr;
+    size_t Stride = 0;  // pixels from one row to the next
+    const SDL_PixelFormat* Format = nullptr;
+    const Color* Background = nullptr;  // when set, what the pixels no face covers get
+};
+
 // Hidden-surface removal for the software renderer, whose triangle fill is slow: the
 // painter's list is walked from the front, and a mask of one bit per output pixel keeps what
-// is already covered, so every pixel gets the colour of the nearest opaque triangle over its
+// is already covered, so every pixel gets the colour of the nearest opaque face over its
 // centre and is written once, as part of a one-row span. Spans do not overlap, so they can
-// be filled in any order; they come grouped by colour. See-through triangles are handed
-// back (back to front, those wholly hidden left out) to be blended over the spans; a nearer
-// opaque face does not cut them.
+// be filled in any order; they come grouped by colour, or go straight into a PixelTarget.
+// See-through faces are handed back (back to front, those wholly hidden left out) to be
+// blended over the spans; a nearer opaque face does not cut them.
 class SpanResolver {
   public:
     struct ColorSpans {
         Color Fill;
-        std::vector<PixelSpan> Spans;
+        std::vector<PixelSpan> Spans;  // empty when written into a target
+        uint32_t Pixel = 0;            // Fill in the target's format
+        const SDL_PixelFormat* MappedFor = nullptr;
     };
 
-    // `triangles` sorted back to front; `hulls` (over `hullPoints`) outline their meshes, so a
-    // mesh found hidden as a whole is skipped without looking at its triangles.
-    void Resolve(const std::vector<ScreenTriangle>& triangles, const std::vector<ScreenHull>& hulls,
-                 const std::vector<Vec2>& hullPoints, int width, int height);
-
+    // `faces` sorted back to front; `hulls` (over `hullPoints`) outline their meshes, so a
+    // mesh found hidden as a whole is skipped without looking at its faces. With a `target`
+    // (at least width x height) the spans are written into it rather than kept.
+    void Resolve(const std::vector<ScreenFace>& faces, const std::vector<ScreenHull>& hulls,
+                 const std::vector<Vec2>& hullPoints, int width, int height,
+                 const PixelTarget* target = nullptr);
     const std::vector<ColorSpans>& Opaque() const { return opaque_; }
-    const std::vector<ScreenTriangle>& Translucent() const { return translucent_; }
-    size_t SpanCount() const;
+    const std::vector<ScreenFace>& Translucent() const { return translucent_; }
+    size_t SpanCount() const { return spanCount_; }
 
   private:
+    struct HiddenOutline {
+        uint64_t Key = 0;               // a hash of the points
+        uint32_t First = 0, Count = 0;  // Count 0: a free slot
+    };
+    void FillUncovered(const PixelTarget& target, const Color& color) const;
     // Calls emit(x0, x1) for each part of [x0, x1) not yet covered on the row, then covers it.
     template <class F>
     void Claim(int row, int x0, int x1, F&& emit);
     bool Covered(int row, int x0, int x1) const;
-    bool HullHidden(const ScreenHull& hull, const std::vector<Vec2>& points) const;
+    bool HullHidden(const ScreenHull& hull, const std::vector<Vec2>& points);
     // HullHidden, remembering the outlines found hidden in this frame.
     bool Hidden(const ScreenHull& hull, const std::vector<Vec2>& points);
 
@@ -55,10 +78,12 @@ class SpanResolver {
     std::unordered_map<uint32_t, size_t> colorIndex_;
     uint32_t lastKey_ = 0;  // the colour looked up last, as the painter's list repeats colours
     size_t lastSlot_ = SIZE_MAX;
-    std::vector<ScreenTriangle> translucent_;
+    std::vector<ScreenFace> translucent_;
+    size_t spanCount_ = 0;
+    std::vector<PolygonEdge> edges_;
     enum class Seen : uint8_t { Unknown, Hidden, Shown };
     std::vector<Seen> meshes_;
-    std::unordered_multimap<uint64_t, ScreenHull> hiddenOutlines_;  // by a hash of the points
+    std::vector<HiddenOutline> hiddenOutlines_;
 };
 
 }  // namespace hexolo

@@ -219,7 +219,9 @@ TEST(GoldenImageFills, SpansMatchTriangles) {
         return std::abs(a[0] - b[0]) <= 8 && std::abs(a[1] - b[1]) <= 8 &&
                std::abs(a[2] - b[2]) <= 8;
     };
-    // SDL snaps corners to whole pixels, so edges may move by a pixel; anything more is a fault.
+    // SDL snaps corners to whole pixels and has its own rule for a pixel centre on an edge, so
+    // edges may move by a pixel and a band one pixel thin may lose a row to its neighbour; a
+    // face missing or out of order would differ in thousands.
     int differ = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
@@ -228,7 +230,33 @@ TEST(GoldenImageFills, SpansMatchTriangles) {
                 for (int dx = -1; dx <= 1 && !near; ++dx) near = same(x, y, x + dx, y + dy);
             differ += !near;
         }
-    EXPECT_LT(differ, 50) << differ << " pixels differ";
+    EXPECT_LT(differ, 200) << differ << " pixels differ";
+}
+
+// The UI blended straight into the surface must give what SDL's own blitter gives (the same
+// integer steps), so the two paths cannot drift apart.
+TEST(GoldenImageFills, DirectBlendingMatchesSdlBlending) {
+    SdlContext sdl(SdlContext::Mode::Offscreen);
+    FontLibrary fonts;
+    auto render = [&](bool direct) {
+        OffscreenTarget target(kW, kH);
+        SdlRenderer renderer(target.Renderer(), fonts, direct ? target.Surface() : nullptr);
+        World world;
+        world.SetRenderer(&renderer);
+        BuildSampleScene(world, nullptr);
+        for (int i = 0; i < 3; ++i) world.Frame(1.f / 60);
+        return target.Capture();
+    };
+    RgbaImage direct = render(true), sdlBlend = render(false);
+    ASSERT_EQ(direct.Pixels.size(), sdlBlend.Pixels.size());
+    int differ = 0, worst = 0;
+    for (size_t i = 0; i < direct.Pixels.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c) {
+            int d = std::abs(direct.Pixels[i + c] - sdlBlend.Pixels[i + c]);
+            worst = std::max(worst, d);
+            differ += d > 1;
+        }
+    EXPECT_EQ(differ, 0) << "worst channel difference " << worst;
 }
 
 }  // namespace

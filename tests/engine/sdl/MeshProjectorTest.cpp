@@ -33,8 +33,8 @@ class MeshProjectorTest : public testing::WorldFixture {
         return r;
     }
 
-    std::vector<ScreenTriangle> Project() {
-        std::vector<ScreenTriangle> out;
+    std::vector<ScreenFace> Project() {
+        std::vector<ScreenFace> out;
         projector.Project(world(), kW, kH, out);
         return out;
     }
@@ -46,10 +46,10 @@ class MeshProjectorTest : public testing::WorldFixture {
 struct Bounds {
     float MinX = 1e9f, MinY = 1e9f, MaxX = -1e9f, MaxY = -1e9f;
 };
-Bounds Of(const std::vector<ScreenTriangle>& tris) {
+Bounds Of(const std::vector<ScreenFace>& tris) {
     Bounds b;
     for (const auto& t : tris)
-        for (int k = 0; k < 3; ++k) {
+        for (uint32_t k = 0; k < t.Count; ++k) {
             b.MinX = std::min(b.MinX, t.X[k]);
             b.MaxX = std::max(b.MaxX, t.X[k]);
             b.MinY = std::min(b.MinY, t.Y[k]);
@@ -61,8 +61,10 @@ Bounds Of(const std::vector<ScreenTriangle>& tris) {
 TEST_F(MeshProjectorTest, FacingBoxShowsOnlyItsFrontAtOneHundredPixelsPerUnit) {
     AddBox({1, 2, 0}, Color::FromHex(0x336699));
     auto tris = Project();
-    // Five of six faces are turned away or seen edge-on; the front face is two triangles.
-    ASSERT_EQ(tris.size(), 2u);
+    // Five of six faces are turned away or seen edge-on; the front face's two triangles join
+    // into one square.
+    ASSERT_EQ(tris.size(), 1u);
+    EXPECT_EQ(tris[0].Count, 4u);
     Bounds b = Of(tris);
     EXPECT_NEAR(b.MinX, 270 + 50, 0.01);
     EXPECT_NEAR(b.MaxX, 270 + 150, 0.01);
@@ -85,7 +87,7 @@ TEST_F(MeshProjectorTest, WindingDoesNotDecideWhichFacesShow) {
     o->GetComponent<MeshRenderer>()->MeshData = Shapes::Box(1, 1, 1);
     auto normal = Project();
     // A turned box shows three faces whichever way its triangles wind.
-    EXPECT_EQ(reversed.size(), 6u);
+    EXPECT_EQ(reversed.size(), 3u);
     ASSERT_EQ(normal.size(), reversed.size());
     for (size_t i = 0; i < normal.size(); ++i) EXPECT_EQ(normal[i].Fill, reversed[i].Fill);
 }
@@ -94,9 +96,9 @@ TEST_F(MeshProjectorTest, FarTrianglesComeFirst) {
     AddBox({0, 0, -2}, Color::FromHex(0xff0000));  // nearer the camera
     AddBox({0.3f, 0, 3}, Color::FromHex(0x00ff00));
     auto tris = Project();
-    ASSERT_EQ(tris.size(), 4u);
+    ASSERT_EQ(tris.size(), 2u);
     EXPECT_EQ(tris[0].Fill.g, 1.f);
-    EXPECT_EQ(tris[3].Fill.r, 1.f);
+    EXPECT_EQ(tris[1].Fill.r, 1.f);
 }
 
 TEST_F(MeshProjectorTest, HiddenRenderersAreSkipped) {
@@ -131,12 +133,12 @@ TEST_F(MeshProjectorTest, KeptProjectionsFollowMovesTintsMeshesAndTheOutputSize)
     for (const auto& t : Project()) EXPECT_EQ(t.Fill.g, 0);
     box->MeshData = Shapes::Box(2, 2, 2);
     EXPECT_NEAR(Of(Project()).MinX, 270, 0.01);
-    std::vector<ScreenTriangle> wide;
+    std::vector<ScreenFace> wide;
     projector.Project(world(), kW * 2, kH * 2, wide);
     EXPECT_NEAR(Of(wide).MinX, 540, 0.01);
     // Two renderers with the same mesh keep apart.
     AddBox({-2, 0, 0}, Color::White(), box->MeshData);
-    std::vector<ScreenTriangle> both = Project();
+    std::vector<ScreenFace> both = Project();
     EXPECT_EQ(projector.Hulls().size(), 2u);
     EXPECT_NEAR(Of(both).MinX, 270 - 300, 0.01);
 }
@@ -146,9 +148,34 @@ TEST_F(MeshProjectorTest, FlatMeshFacesTheViewerFromEitherSide) {
     quad->Positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     quad->SubMeshes = {{{0, 1, 2, 0, 2, 3}}};
     MeshRenderer* r = AddBox({0, 0, 0}, Color::White(), quad);
-    EXPECT_EQ(Project().size(), 2u);
+    EXPECT_EQ(Project().size(), 1u);
     r->Owner().SetLocalEulerAngles({0, 180, 0});
-    EXPECT_EQ(Project().size(), 2u);
+    EXPECT_EQ(Project().size(), 1u);
+}
+
+// Coplanar triangles join only into a convex face they fill: an L of three squares' halves
+// would not be convex, and a fan cap becomes one hexagon.
+TEST_F(MeshProjectorTest, CoplanarTrianglesJoinOnlyIntoTheConvexFaceTheyFill) {
+    auto ell = std::make_shared<Mesh>();
+    ell->Positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                      {2, 0, 0}, {2, 1, 0}, {0, 2, 0}, {1, 2, 0}};
+    ell->SubMeshes = {{{0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2, 3, 2, 7, 3, 7, 6}}};
+    AddBox({-2, 0, 0}, Color::White(), ell);
+    auto faces = Project();
+    EXPECT_EQ(faces.size(), 6u);
+    for (const auto& f : faces) EXPECT_EQ(f.Count, 3u);
+
+    world().Destroy(world().Find("Box"));
+    world().Frame(0);
+    Object* tile = &AddBox({0, 0, 0}, Color::White(), Shapes::HexPrism(0.4f, 0.1f))->Owner();
+    tile->GetComponent<MeshRenderer>()->Materials.assign(5, MakeMaterial("m", Color::White()));
+    tile->SetLocalEulerAngles({-90, 0, 0});  // the top faces the viewer
+    faces = Project();
+    ASSERT_FALSE(faces.empty());
+    // Nearest last: the top, one hexagon.
+    EXPECT_EQ(faces.back().Count, 6u);
+    Bounds b = Of({faces.back()});
+    EXPECT_NEAR(b.MaxX - b.MinX, 2 * 0.36f * 100, 0.5);
 }
 
 TEST_F(MeshProjectorTest, NoCameraDrawsNothing) {

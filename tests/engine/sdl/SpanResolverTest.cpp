@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+
+#include "engine/platform/Random.h"
 
 namespace hexolo {
 namespace {
@@ -11,14 +14,13 @@ constexpr int kSize = 200;
 const Color kRed = Color::FromHex(0xff0000), kGreen = Color::FromHex(0x00ff00),
             kBlue = Color::FromHex(0x0000ff);
 
-ScreenTriangle Tri(float x0, float y0, float x1, float y1, float x2, float y2, Color c,
-                   uint32_t mesh = 0) {
-    return {{x0, x1, x2}, {y0, y1, y2}, c, mesh};
+ScreenFace Tri(float x0, float y0, float x1, float y1, float x2, float y2, Color c,
+               uint32_t mesh = 0) {
+    return ScreenFace::Triangle(x0, y0, x1, y1, x2, y2, c, mesh);
 }
 
 // Two triangles making the square [x, x + s) x [y, y + s).
-void Square(std::vector<ScreenTriangle>& out, float x, float y, float s, Color c,
-            uint32_t mesh = 0) {
+void Square(std::vector<ScreenFace>& out, float x, float y, float s, Color c, uint32_t mesh = 0) {
     out.push_back(Tri(x, y, x + s, y, x + s, y + s, c, mesh));
     out.push_back(Tri(x, y, x + s, y + s, x, y + s, c, mesh));
 }
@@ -26,7 +28,7 @@ void Square(std::vector<ScreenTriangle>& out, float x, float y, float s, Color c
 class SpanResolverTest : public ::testing::Test {
   protected:
     // Resolves without mesh outlines and paints the spans into a grid of colours.
-    void Resolve(const std::vector<ScreenTriangle>& tris) {
+    void Resolve(const std::vector<ScreenFace>& tris) {
         resolver.Resolve(tris, {}, {}, kSize, kSize);
         Paint();
     }
@@ -62,7 +64,7 @@ class SpanResolverTest : public ::testing::Test {
 };
 
 TEST_F(SpanResolverTest, ASquareFillsExactlyItsPixels) {
-    std::vector<ScreenTriangle> tris;
+    std::vector<ScreenFace> tris;
     Square(tris, 10, 20, 30, kGreen);
     Resolve(tris);
     EXPECT_EQ(Count(kGreen), 30 * 30);
@@ -73,8 +75,8 @@ TEST_F(SpanResolverTest, ASquareFillsExactlyItsPixels) {
 }
 
 TEST_F(SpanResolverTest, NearerTrianglesWinAndHiddenOnesLeaveNothing) {
-    std::vector<ScreenTriangle> tris = {Tri(40, 40, 60, 45, 50, 60, kRed),  // far
-                                        Tri(90, 40, 130, 45, 100, 60, kBlue)};
+    std::vector<ScreenFace> tris = {Tri(40, 40, 60, 45, 50, 60, kRed),  // far
+                                    Tri(90, 40, 130, 45, 100, 60, kBlue)};
     Square(tris, 20, 20, 80, kGreen);  // last: nearest
     Resolve(tris);
     EXPECT_EQ(Count(kRed), 0);
@@ -86,8 +88,8 @@ TEST_F(SpanResolverTest, NearerTrianglesWinAndHiddenOnesLeaveNothing) {
 }
 
 TEST_F(SpanResolverTest, SeeThroughTrianglesComeBackUnlessHidden) {
-    std::vector<ScreenTriangle> tris = {Tri(40, 40, 60, 45, 50, 60, kRed.WithAlpha(0.5f)),
-                                        Tri(150, 150, 180, 150, 160, 190, kBlue.WithAlpha(0.5f))};
+    std::vector<ScreenFace> tris = {Tri(40, 40, 60, 45, 50, 60, kRed.WithAlpha(0.5f)),
+                                    Tri(150, 150, 180, 150, 160, 190, kBlue.WithAlpha(0.5f))};
     Square(tris, 20, 20, 80, kGreen);
     Resolve(tris);
     ASSERT_EQ(resolver.Translucent().size(), 1u);  // the red one is behind the square
@@ -102,7 +104,7 @@ TEST_F(SpanResolverTest, SeeThroughTrianglesComeBackUnlessHidden) {
 
 TEST_F(SpanResolverTest, AMeshHiddenAsAWholeIsSkipped) {
     // Mesh 0 (a square behind) and mesh 1 (a larger square in front).
-    std::vector<ScreenTriangle> tris;
+    std::vector<ScreenFace> tris;
     Square(tris, 30, 30, 40, kRed, 0);
     Square(tris, 20, 20, 60, kGreen, 1);
     std::vector<Vec2> points = {{30, 30}, {70, 30}, {70, 70}, {30, 70},
@@ -121,12 +123,57 @@ TEST_F(SpanResolverTest, AMeshHiddenAsAWholeIsSkipped) {
 }
 
 TEST_F(SpanResolverTest, OffScreenPartsAreClipped) {
-    std::vector<ScreenTriangle> tris;
+    std::vector<ScreenFace> tris;
     Square(tris, -50, -50, 100, kGreen);
     Square(tris, 150, 150, 100, kBlue);
     Resolve(tris);
     EXPECT_EQ(Count(kGreen), 50 * 50);
     EXPECT_EQ(Count(kBlue), 50 * 50);
+}
+
+// Convex faces of every shape come out as exactly the pixels whose centres lie inside them
+// (centres within a hair of an edge may go either way).
+TEST_F(SpanResolverTest, ConvexFacesFillThePixelsWhoseCentresLieInside) {
+    Random rng(7);
+    for (int round = 0; round < 200; ++round) {
+        // Corners on a circle, in order, make a convex face; whole pixels, as the fill sees them.
+        ScreenFace face;
+        face.Count =
+            static_cast<uint32_t>(rng.Range(3, static_cast<int>(ScreenFace::kMaxCorners) + 1));
+        const float cx = rng.Range(20.f, 180.f), cy = rng.Range(20.f, 180.f);
+        const float radius = rng.Range(2.f, 90.f), turn = rng.Range(0.f, 6.3f);
+        for (uint32_t k = 0; k < face.Count; ++k) {
+            float a = turn + 6.2831853f * static_cast<float>(k) / static_cast<float>(face.Count);
+            face.X[k] = std::trunc(cx + radius * std::cos(a));
+            face.Y[k] = std::trunc(cy + radius * std::sin(a));
+        }
+        face.Fill = kGreen;
+        Resolve({face});
+        // Signed distances of a centre to the edges, all on the inner side when inside.
+        auto inside = [&](float px, float py, float slack) {
+            float area = 0;
+            for (uint32_t i = 0, j = face.Count - 1; i < face.Count; j = i++)
+                area += face.X[j] * face.Y[i] - face.X[i] * face.Y[j];
+            for (uint32_t i = 0, j = face.Count - 1; i < face.Count; j = i++) {
+                float ex = face.X[i] - face.X[j], ey = face.Y[i] - face.Y[j];
+                float len = std::hypot(ex, ey);
+                if (len == 0) continue;
+                float cross = (ex * (py - face.Y[j]) - ey * (px - face.X[j])) / len;
+                if ((area > 0 ? cross : -cross) < -slack) return false;
+            }
+            return true;
+        };
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                bool filled = Is(x, y, kGreen);
+                if (filled && !inside(px, py, 1e-3f)) ++wrong;
+                if (!filled && inside(px, py, -1e-3f)) ++wrong;
+            }
+        ASSERT_EQ(wrong, 0) << "round " << round << ", " << face.Count << " corners";
+        EXPECT_EQ(overlaps, 0);
+    }
 }
 
 }  // namespace
