@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -136,16 +137,26 @@ void CurrencyManager::ResetCountWin() {
 // Lives.
 
 void CurrencyManager::SetHeart(int32_t add) {
-    if (add < 0 && IsInfiHeart) return;
+    if (add < 0 && IsInfiHeart) {
+        heartSpent_ = 0;
+        return;
+    }
     if (Heart == MaxHeart) {
         if (BuyHeart::Instance != nullptr)
             BuyHeart::Instance->StartGetLiveHeart();
         else
             store_.SetString(BuyHeart::MarkKey, FormatDateTime(clock_.Now()));
     }
+    const int32_t before = Heart;
     Heart = std::clamp(Heart + add, 0, MaxHeart);
+    if (add < 0) heartSpent_ = before - Heart;
     store_.SetInt("Heart", Heart);
     ShowHeart();
+}
+
+void CurrencyManager::GiveBackHeart() {
+    const int32_t spent = std::exchange(heartSpent_, 0);
+    if (spent > 0) SetHeart(spent);
 }
 
 void CurrencyManager::ShowHeart() {

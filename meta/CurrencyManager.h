@@ -97,6 +97,9 @@ class CurrencyManager : public Component {
     // Lives: nothing is spent while lives are unlimited; the first life to leave a full stock
     // starts the refill clock.
     void SetHeart(int32_t add);
+    // A revive: gives back what the latest spend really took, once. A loss during infinite
+    // lives or from an empty stock took nothing, so nothing comes back.
+    void GiveBackHeart();
     // Grants `Time` minutes of infinite lives, extending any that are running.
     void SetInfiHeart(float Time);
 
@@ -137,6 +140,7 @@ class CurrencyManager : public Component {
     int32_t pendingHammer_ = 0;
     int32_t pendingSpawn_ = 0;
     int32_t pendingHand_ = 0;
+    int32_t heartSpent_ = 0;  // lives taken by the latest spend
 };
 
 }  // namespace hexolo

@@ -107,7 +107,7 @@ void ResultController::ResetLevel() {
 void ResultController::SaveLife() {
     Close();
     if (LevelFlow::Instance != nullptr) LevelFlow::Instance->SaveLife();
-    if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetHeart(+1);
+    if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->GiveBackHeart();
 }
 
 void ResultController::SaveLifeByCoin() {

@@ -141,7 +141,8 @@ void SettingController::HapticMedium() {
 void SettingController::Rename() {
     if (TextName == nullptr) return;
     const std::string& text = TextName->GetText();
-    if (UserName && text == UserName()) return;
+    // Without an account the player has no name yet: an untouched empty field is no rename.
+    if (text == (UserName ? UserName() : std::string())) return;
     const size_t length = CodePoints(text);
     if (length > MaxNameLength) {
         if (ShowMessage) ShowMessage(NameTooLong);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "MetaScreenFixture.h"
 #include "net/UserController.h"
 
@@ -43,22 +46,33 @@ TEST_F(HomeScreenTest, PlayWithNoLivesOpensTheLivesPopupUnlessALevelIsSaved) {
     }
 }
 
+// One home screen going through the balances in turn, so each case also shows the badge
+// following a change in either direction.
 TEST_F(HomeScreenTest, ColouringBadgePulsesOnlyAbove200PencilsWhileAPictureIsOpen) {
     struct Case {
         int pencils;
         int unlocked;
         bool shown;
     };
-    const Case cases[] = {{200, 0, false}, {250, 0, true}, {250, kPictures, false}};
+    const Case cases[] = {
+        {250, 0, true}, {200, 0, false}, {201, 0, true}, {199, 0, false}, {250, kPictures, false}};
+    store.SetInt("FirstOpen", 1);
     for (const Case& c : cases) {
         store.SetInt("UnlockPicture", c.unlocked);
-        store.SetInt("FirstOpen", 1);
         home->Launch();
         wallet->SetPencilCollect(c.pencils - wallet->PencilCollect);
         Step(2);
-        EXPECT_EQ(home->NoticeDraw->Owner().ActiveSelf(), c.shown)
-            << c.pencils << " pencils, " << c.unlocked << " finished";
-        EXPECT_EQ(home->TextPencil->GetText(), std::to_string(c.pencils));
+        const std::string which =
+            std::to_string(c.pencils) + " pencils, " + std::to_string(c.unlocked) + " finished";
+        Object& badge = home->NoticeDraw->Owner();
+        EXPECT_EQ(badge.ActiveSelf(), c.shown) << which;
+        EXPECT_EQ(home->TextPencil->GetText(), std::to_string(c.pencils)) << which;
+        float largest = badge.LocalScale().x;
+        for (int i = 0; i < 150; ++i) {
+            Step();
+            largest = std::max(largest, badge.LocalScale().x);
+        }
+        EXPECT_EQ(largest > 1.1f, c.shown) << which << ": it pulses within 2.5 s when shown";
     }
 }
 

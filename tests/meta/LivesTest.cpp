@@ -140,6 +140,27 @@ TEST_F(LivesTest, InfiniteLivesCostNothingAndCountDownUntilTheyEnd) {
     EXPECT_EQ(wallet->Heart, 4);
 }
 
+// A loss during infinite lives costs nothing: the count, its stored value and the refill clock
+// all stay as they were.
+TEST_F(LivesTest, ASpendDuringInfiniteLivesChangesNothing) {
+    for (const int32_t heart : {5, 2, 0}) {
+        Restart();
+        store.DeleteAll();
+        store.SetInt("Heart", heart);
+        if (heart < 5) store.SetString("TimeGetHeart", MinutesAgo(12));
+        Build();
+        const std::string mark = store.GetString("TimeGetHeart");
+        wallet->SetInfiHeart(30);
+        AdvanceMinutes(1);
+        wallet->SetHeart(-1);
+        EXPECT_EQ(wallet->Heart, heart) << heart;
+        EXPECT_EQ(store.GetInt("Heart"), heart) << heart;
+        EXPECT_EQ(store.GetString("TimeGetHeart"), mark) << heart << ": no clock restart";
+        wallet->GiveBackHeart();
+        EXPECT_EQ(wallet->Heart, heart) << heart << ": a revive returns nothing";
+    }
+}
+
 TEST_F(LivesTest, InfiniteLivesLabel) {
     struct Case {
         int64_t seconds;

@@ -30,19 +30,40 @@ TEST_F(ResultScreenTest, AWinPaysCoinsPiggyAndTheScoreInPencilsALossPaysNothing)
 }
 
 TEST_F(ResultScreenTest, ReviveGivesBackTheLifeOfTheLossNeverAboveFive) {
-    for (const int heart : {4, 5}) {
-        wallet->Heart = heart;
+    struct Case {
+        const char* name;
+        int32_t heart;   // before the loss
+        bool infinite;   // infinite lives at the loss
+        bool refilled;   // a life comes back while the result shows
+        int32_t atLoss;  // after the loss
+        int32_t revived;
+    };
+    for (const Case& c : {
+             Case{"from full", 5, false, false, 4, 5},
+             Case{"from three", 3, false, false, 2, 3},
+             Case{"a refill on the way caps at five", 5, false, true, 5, 5},
+             Case{"infinite lives: nothing spent, nothing given", 3, true, false, 3, 3},
+             Case{"a resumed level with no lives: nothing spent", 0, false, false, 0, 0},
+         }) {
+        flow.Calls.clear();
+        wallet->IsInfiHeart = c.infinite;
+        wallet->Heart = c.heart;
+        store.SetInt("Heart", c.heart);
+        wallet->SetHeart(-1);  // the loss
+        if (c.refilled) wallet->SetHeart(+1);
+        EXPECT_EQ(wallet->Heart, c.atLoss) << c.name;
         result->Show(false);
         Step();
         result->SaveLife();
-        EXPECT_EQ(wallet->Heart, std::min(heart + 1, 5));
-        EXPECT_FALSE(result->Owner().ActiveSelf());
-        EXPECT_EQ(flow.Calls.back(), "SaveLife");
+        EXPECT_EQ(wallet->Heart, c.revived) << c.name;
+        EXPECT_EQ(store.GetInt("Heart"), c.revived) << c.name;
+        EXPECT_FALSE(result->Owner().ActiveSelf()) << c.name;
+        EXPECT_EQ(flow.Calls, std::vector<std::string>{"SaveLife"}) << c.name;
     }
 }
 
 TEST_F(ResultScreenTest, ReviveForCoinsNeedsAHundred) {
-    wallet->Heart = 4;
+    wallet->SetHeart(-1);  // the loss
     wallet->SetCoin(99);
     result->Show(false);
     Step();

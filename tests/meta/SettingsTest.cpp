@@ -185,6 +185,28 @@ TEST_F(SettingsTest, AnUnchangedNameSendsNothing) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The length check is the panel's own: with no account behind it (no name, nowhere to send)
+// bad names are still refused with their messages, and an untouched empty field says nothing.
+TEST_F(SettingsTest, NamesAreRefusedWithoutAnAccount) {
+    Build();
+    settings->UserName = nullptr;
+    settings->RequestRename = nullptr;
+    settings->ShowSetting();
+    EXPECT_EQ(settings->TextName->GetText(), "");
+    struct Case {
+        const char* text;
+        std::vector<std::string> messages;
+    };
+    for (const Case& c : {Case{"", {}}, Case{"ab", {SettingController::NameTooShort}},
+                          Case{"abcdefghijk", {SettingController::NameTooLong}}, Case{"abc", {}}}) {
+        messages.clear();
+        settings->TextName->ActivateInputField();
+        settings->TextName->SetText(c.text);
+        settings->TextName->Submit();
+        EXPECT_EQ(messages, c.messages) << '"' << c.text << '"';
+    }
+}
+
 TEST_F(SettingsTest, PrivacyPolicyOpensTheConfiguredAddress) {
     Build();
     std::vector<std::string> opened;

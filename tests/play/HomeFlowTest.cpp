@@ -44,23 +44,47 @@ TEST_F(HomeFlowTest, FirstStartGoesIntoLevelOneAndTheSecondShowsHome) {
     EXPECT_EQ(home().TextLevel->GetText(), "LEVEL 1");
 }
 
+// With no lives and no infinite lives, Play resumes a level in progress (its own board, score
+// and moves, not the catalogue's) and otherwise opens the lives popup; neither spends a life.
 TEST_F(HomeFlowTest, PlayWithNoLivesResumesASavedLevelOnly) {
+    constexpr const char* kCatalogue = "6;300;8;22,34";
+    constexpr const char* kSaved = "6;300;8;12,55";
     for (const bool saved : {true, false}) {
         Restart();
         scene = GameScene::Build(world());
         store.SetInt("FirstOpen", 1);
-        Load(10, "6;300;8;22,34");
+        Load(10, kCatalogue);
         StepSeconds(2.f);
         game().OnButtonHome();
         StepSeconds(0.5f);
-        if (!saved) game().SetCache(false);
+        if (saved) {
+            store.SetString("DataLevelSave", kSaved);
+            store.SetString("DataBottomSave", "0,15");
+            store.SetInt("ScoreTarget", 40);
+            store.SetInt("CountMove", 3);
+            store.SetInt("CacheGame", 1);
+        } else {
+            game().SetCache(false);
+        }
         scene.Wallet->Heart = 0;
+        store.SetInt("Heart", 0);
         const int popups = BuyHeart::Instance->CountShow;
         home().OnButtonPlay();
         StepSeconds(2.f);
         EXPECT_EQ(BuyHeart::Instance->CountShow, popups + (saved ? 0 : 1)) << saved;
+        EXPECT_EQ(BuyHeart::Instance->Group->Owner().ActiveSelf(), !saved) << saved;
         EXPECT_EQ(game().IsPlaying, saved) << saved;
         EXPECT_EQ(home().Owner().ActiveSelf(), !saved) << saved;
+        EXPECT_EQ(scene.Wallet->Heart, 0) << saved;
+        EXPECT_EQ(store.GetInt("Heart"), 0) << saved;
+        if (saved) {
+            EXPECT_EQ(game().CurrentLevel, 10);
+            EXPECT_EQ(game().CurrentRecord, kSaved);
+            EXPECT_EQ(game().CurrentScore, 40);
+            EXPECT_EQ(game().CountMove, 3);
+            EXPECT_EQ(Cell(2, 2)->DataCell, (std::vector<DataHexa>{DataHexa(5, 5)}));
+            EXPECT_TRUE(Cell(4, 2)->DataCell.empty()) << "not the catalogue's board";
+        }
     }
 }
 

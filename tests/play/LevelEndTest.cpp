@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameFixture.h"
 #include "board/BoardHost.h"
 #include "board/Pencil.h"
+#include "engine/platform/WallClock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/BottomPanelController.h"
@@ -140,6 +143,30 @@ TEST_F(LevelEndTest, ResultScreenReviveGivesTheHeartBack) {
     EXPECT_EQ(scene.Wallet->Heart, 5);
     EXPECT_TRUE(game().IsPlaying);
     EXPECT_FALSE(game().Result->Owner().ActiveSelf());
+}
+
+// Infinite lives: the loss spends no heart and starts no refill clock, so the revive has none
+// to give back.
+TEST_F(LevelEndTest, LossDuringInfiniteLivesKeepsTheHeartsAndTheReviveAddsNone) {
+    store.SetInt("Heart", 3);
+    store.SetString("TimeGetHeart", FormatDateTime(clock.Now()));
+    Restart();
+    scene = GameScene::Build(world());
+    Step();
+    scene.Wallet->SetInfiHeart(30);
+    clock.AdvanceSeconds(60);
+    const std::string mark = store.GetString("TimeGetHeart");
+    Load(10, "6;300;8;22,34");
+    game().LoseLevel();
+    EXPECT_EQ(scene.Wallet->Heart, 3);
+    EXPECT_EQ(store.GetInt("Heart"), 3);
+    EXPECT_EQ(store.GetString("TimeGetHeart"), mark);
+    StepSeconds(1.6f);
+    ASSERT_EQ(game().Result->CountShow, 1);
+    game().Result->SaveLife();
+    EXPECT_EQ(scene.Wallet->Heart, 3);
+    EXPECT_EQ(store.GetInt("Heart"), 3);
+    EXPECT_TRUE(game().IsPlaying);
 }
 
 TEST_F(LevelEndTest, LeavingHomeRequestsABreakAdvertFromLevelTwo) {
