@@ -138,6 +138,28 @@ Object* SwitchRow(World& world, Object* box, std::string name, std::string capti
     return &button->Owner();
 }
 
+// A refused name is told on a banner over the panel that fades after a while.
+std::function<void(const std::string&)> NameMessage(World& world, Object* box) {
+    CanvasGroup* banner = W::Layer(world, "Notification", box);
+    RectTransform* rect = banner->Owner().GetComponent<RectTransform>();
+    rect->SetAnchors(kCentre, kCentre);
+    rect->SetSize({780, 120});
+    rect->SetAnchoredPosition({0, 420});
+    W::AddImage(rect, kBar);
+    Text* text = W::AddText(W::Full(world, "Text", &banner->Owner()), "", 36);
+    banner->Owner().SetActive(false);
+    return [&world, banner, text](const std::string& message) {
+        constexpr float kShown = 2.f, kFade = 0.3f;
+        text->SetText(message);
+        banner->Owner().SetActive(true);
+        world.Tweens().Cancel(static_cast<const HasAlpha*>(banner));
+        banner->Alpha = 1;
+        world.Tweens().Alpha(banner, 0, kFade).SetDelay(kShown).OnComplete([banner] {
+            banner->Owner().SetActive(false);
+        });
+    };
+}
+
 void BuildSettingsPanel(World& world, SettingController& settings, GameController& game,
                         Object* canvas) {
     CanvasGroup* group = W::Layer(world, "PanelSetting", canvas);
@@ -181,6 +203,7 @@ void BuildSettingsPanel(World& world, SettingController& settings, GameControlle
     che->Owner().SetActive(false);
     settings.Che = &che->Owner();
     settings.GoHome = [&game] { game.OnButtonHome(); };
+    settings.ShowMessage = NameMessage(world, box);
 }
 
 // The level's own settings overlay carries the second set of sound and vibration switches.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "meta/BuyHeart.h"
 #include "meta/CurrencyManager.h"
 #include "meta/HomeController.h"
 #include "meta/ResultController.h"
+#include "meta/SettingController.h"
 
 namespace hexolo::testing {
 namespace {
@@ -120,6 +123,31 @@ TEST_F(HomeFlowTest, HomeFromTheResultBringsBackTheHomeScreen) {
     EXPECT_TRUE(home().Owner().ActiveSelf());
     EXPECT_EQ(home().TextLevel->GetText(), "LEVEL 2");
     EXPECT_EQ(store.GetInt("CacheGame"), 0);
+}
+
+// A refused name is shown over the settings panel and fades away on its own.
+TEST_F(HomeFlowTest, ARefusedNameIsShownOnTheSettingsPanelAndFades) {
+    Launch("0;100;5;");
+    SettingController& settings = *SettingController::Instance;
+    settings.ShowSetting();
+    StepSeconds(0.5f);
+    Object* banner = settings.CanvasGroup->Owner().FindChild("Panel")->FindChild("Notification");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->ActiveSelf());
+    for (const char* name : {"ab", "abcdefghijk"}) {
+        settings.TextName->ActivateInputField();
+        settings.TextName->SetText(name);
+        settings.TextName->Submit();
+        Step();
+        ASSERT_TRUE(banner->ActiveSelf()) << name;
+        EXPECT_EQ(banner->FindChild("Text")->GetComponent<Text>()->GetText(),
+                  std::string(name).size() < 3 ? SettingController::NameTooShort
+                                               : SettingController::NameTooLong);
+    }
+    StepSeconds(1.5f);
+    EXPECT_TRUE(banner->ActiveSelf());
+    StepSeconds(1.f);
+    EXPECT_FALSE(banner->ActiveSelf());
 }
 
 }  // namespace
