@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/sdl/MeshProjector.h"
+#include "engine/sdl/PixelFill.h"
 
 namespace hexolo {
 
@@ -250,7 +251,7 @@ bool GeometryBatch::FillDirect(const SDL_Rect& rect, SDL_Color color) {
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(target_->pixels) +
                                               static_cast<ptrdiff_t>(y) * target_->pitch);
-        std::fill(row + rect.x, row + rect.x + rect.w, pixel);
+        FillPixels(row + rect.x, rect.w, pixel);
     }
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
     return true;

@@ -217,7 +217,7 @@ void MeshProjector::JoinFaces(Projected& out) {
             Kept& k = kept_[j];
             // One material slot and one plane: one shade (up to rounding, which the first's
             // colour settles).
-            if (k.Joined || (k.Normal - first.Normal).Length() > kPlaneSlack ||
+            if (k.Joined || (k.Normal - first.Normal).SqrLength() > kPlaneSlack * kPlaneSlack ||
                 std::abs(k.Plane - first.Plane) > kPlaneSlack)
                 continue;
             k.Joined = true;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/sdl/GeometryBatch.h"
+#include "engine/sdl/PixelFill.h"
 
 namespace hexolo {
 
@@ -285,7 +286,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
                 uint32_t* out = target->Pixels + static_cast<size_t>(y) * target->Stride;
                 Claim(y, x0, x1, [&](int a, int b) {
-                    std::fill(out + a, out + b, pixel);
+                    FillPixels(out + a, b - a, pixel);
                     ++spans;
                 });
             });
@@ -318,7 +319,7 @@ void SpanResolver::FillUncovered(const PixelTarget& target, const Color& color) 
                 uint64_t rest = ~(open >> lo);
                 int hi = rest ? lo + std::countr_zero(rest) : 64;
                 open &= ~BitRange(lo, hi);
-                std::fill(out + base + lo, out + base + hi, pixel);
+                FillPixels(out + base + lo, hi - lo, pixel);
             }
         }
     }
