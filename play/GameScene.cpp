@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
@@ -29,6 +30,7 @@
 #include "play/NotificationNewTile.h"
 #include "play/NotificationSkill.h"
 #include "play/NotificationTarget.h"
+#include "play/OneShotEffect.h"
 #include "play/PopupReplay.h"
 #include "play/SceneWidgets.h"
 #include "play/TilePalette.h"
@@ -67,6 +69,24 @@ Object* Marker(World& world, std::string name, Object* parent, float radius, Col
     return marker;
 }
 
+// A particle burst that plays each time it is switched on and then puts itself away.
+Object* Burst(World& world, std::string name, Object* parent, float duration, Color color,
+              int count, float lifetime, float speed) {
+    Object* effect = world.CreateObject(std::move(name), parent);
+    auto* particles = effect->AddComponent<ParticleEmitter>();
+    particles->BurstCount = count;
+    particles->Lifetime = lifetime;
+    particles->StartSpeedMin = speed * 0.4f;
+    particles->StartSpeedMax = speed;
+    particles->Gravity = {0, -2.f, 0};
+    particles->StartSize = 0.14f;
+    particles->StartColor = color;
+    particles->EndColor = color.WithAlpha(0);
+    effect->AddComponent<OneShotEffect>()->Duration = duration;
+    effect->SetActive(false);
+    return effect;
+}
+
 void BuildBoard(World& world, GameController& game) {
     game.CanvasWorld = world.CreateObject("CanvasWorld");
     Object* tilt = world.CreateObject("BoardTilt", game.CanvasWorld);
@@ -92,14 +112,11 @@ void BuildBoard(World& world, GameController& game) {
     game.FreeCellParent = world.CreateObject("FreeCellParent", game.CanvasWorld);
     game.Pools.FreeCellParent = game.FreeCellParent;
 
-    game.EffectEnd = Marker(world, "EffectEnd", game.CanvasWorld, 1.5f, kGold.WithAlpha(0.5f));
-    game.EffectEnd->SetActive(false);
-    for (size_t i = 0; i < game.ListEffectRevival.size(); ++i) {
-        Object* effect = Marker(world, "EffectRevival" + std::to_string(i), game.CanvasWorld, 0.45f,
-                                Color::White().WithAlpha(0.6f));
-        effect->SetActive(false);
-        game.ListEffectRevival[i] = effect;
-    }
+    // The win: a gold burst over the board while the result waits to show.
+    game.EffectEnd = Burst(world, "EffectEnd", game.CanvasWorld, 1.5f, kGold, 80, 1.2f, 3.f);
+    for (size_t i = 0; i < game.ListEffectRevival.size(); ++i)
+        game.ListEffectRevival[i] = Burst(world, "EffectRevival" + std::to_string(i),
+                                          game.CanvasWorld, 0.8f, Color::White(), 24, 0.6f, 1.2f);
 }
 
 // The eat marks: a glowing hexagon a little wider than a tile, drawn round the top tile of a

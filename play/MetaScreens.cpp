@@ -181,14 +181,19 @@ void BuildFeatureButtons(World& world, HomeController& home) {
         [&home] { home.OnButtonCollection(); }, &home.FillCollection, &home.NoticeCollection);
 }
 
+// A picture card is as wide as the colouring badge's place on it (300 right of its centre),
+// so the badge sits on its edge; the page leaves room for the badge's other half.
+constexpr Vec2 kCardSize{600, 680};
+constexpr Vec2 kPageSize{680, 720};
+
 PicturePage PictureCard(World& world, HomeController& home, Object* content, int index) {
     PicturePage page;
-    page.Root = Own(W::Rect(world, "Page" + std::to_string(index), content, kCentre, {600, 720}));
-    RectTransform* card = W::Rect(world, "Card", page.Root, kCentre, {560, 680});
+    page.Root = Own(W::Rect(world, "Page" + std::to_string(index), content, kCentre, kPageSize));
+    RectTransform* card = W::Rect(world, "Card", page.Root, kCentre, kCardSize);
     page.Content = Own(card);
     W::AddImage(card, kGold);
-    W::AddImage(W::Rect(world, "Face", Own(card), kCentre, {536, 656}), kPanel)->RaycastTarget =
-        false;
+    W::AddImage(W::Rect(world, "Face", Own(card), kCentre, kCardSize - Vec2{24, 24}), kPanel)
+        ->RaycastTarget = false;
     Label(world, Own(card), "PICTURE", 36, {0, 270}, {500, 60}, kGold, true);
     Label(world, Own(card), std::to_string(index + 1), 200, {0, 60}, {500, 260}, Color::White(),
           true);
@@ -207,7 +212,7 @@ PicturePage PictureCard(World& world, HomeController& home, Object* content, int
     Icon(world, Own(finished), "check", 140, {0, -170}, kPlay);
     page.Finished = Own(finished);
 
-    Button* draw = W::AddButton(world, "ButtonDraw", Own(card), kCentre, {560, 680}, {}, "",
+    Button* draw = W::AddButton(world, "ButtonDraw", Own(card), kCentre, kCardSize, {}, "",
                                 Color::Clear(), [&home, index] { home.ShowDraw(index); });
     page.DrawButton = Own(draw);
     return page;
@@ -215,7 +220,7 @@ PicturePage PictureCard(World& world, HomeController& home, Object* content, int
 
 void BuildCarousel(World& world, HomeController& home) {
     Object* root = Own(&home);
-    RectTransform* view = W::Rect(world, "ScrollSnapRect", root, kCentre, {600, 720}, {0, 150});
+    RectTransform* view = W::Rect(world, "ScrollSnapRect", root, kCentre, kPageSize, {0, 150});
     auto* scroll = Own(view)->AddComponent<ScrollRect>();
     scroll->Horizontal = true;
     scroll->Vertical = false;

@@ -60,9 +60,11 @@ TEST_F(LevelEndTest, OnePencilOpensTheLockAndWinsTheLevel) {
     EXPECT_EQ(StreakController::Instance->CountStreak, 1);
 
     EXPECT_EQ(game().Result->CountShow, 0) << "the result screen waits 1.5 s";
+    EXPECT_TRUE(game().EffectEnd->ActiveSelf()) << "the win celebration plays meanwhile";
     StepSeconds(1.6f);
     EXPECT_EQ(game().Result->CountShow, 1);
     EXPECT_TRUE(game().Result->IsWin);
+    EXPECT_FALSE(game().EffectEnd->ActiveSelf()) << "and does not stay over the next board";
 
     // Later pencils of the same clear do not win twice.
     game().SetTextScore();
@@ -129,9 +131,14 @@ TEST_F(LevelEndTest, ReviveClearsAtMostFourOrdinaryStacks) {
         EXPECT_EQ(withRuns - left, c.cleared) << c.record;
         EXPECT_FALSE(Cell(0, 2)->DataCell.empty());
         EXPECT_TRUE(game().IsPlaying);
-        size_t effects = 0;
-        for (Object* effect : game().ListEffectRevival) effects += effect->ActiveSelf() ? 1 : 0;
-        EXPECT_EQ(effects, c.cleared);
+        auto shown = [&] {
+            size_t effects = 0;
+            for (Object* effect : game().ListEffectRevival) effects += effect->ActiveSelf();
+            return effects;
+        };
+        EXPECT_EQ(shown(), c.cleared);
+        StepSeconds(1.f);
+        EXPECT_EQ(shown(), 0u) << "the revive effects play once and go";
     }
 }
 
