@@ -53,6 +53,7 @@ SimDriver::SimDriver(World& world, GameScene& scene, ManualWallClock* clock)
     Register("state", [this](const SimCommand& c, JsonWriter& o) { State(c, o); });
     Register("store", [this](const SimCommand& c, JsonWriter& o) { Store(c, o); });
     Register("quit", [this](const SimCommand& c, JsonWriter& o) { Quit(c, o); });
+    Register("where", [this](const SimCommand& c, JsonWriter& o) { Where(c, o); });
     RegisterPlayCommands();
     RegisterBoosterCommands();
     RegisterRestartCommand();

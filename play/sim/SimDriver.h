@@ -53,6 +53,8 @@ class SimDriver {
     void State(const SimCommand& command, JsonWriter& out);
     void Store(const SimCommand& command, JsonWriter& out);
     void Quit(const SimCommand& command, JsonWriter& out);
+    // Window pixels of the cells, tray slots and shown buttons (SimWhereCommand.cpp).
+    void Where(const SimCommand& command, JsonWriter& out);
     // Play: pointer events, drags of tray stacks onto cells, remote settings.
     void Pointer(const SimCommand& command, JsonWriter& out);
     void Place(const SimCommand& command, JsonWriter& out);

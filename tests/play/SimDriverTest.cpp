@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <cctype>
 #include <memory>
 #include <string>
@@ -205,6 +207,32 @@ TEST(JsonWriterTest, EscapesAndSeparates) {
     w.BeginObject().Key("a").BeginArray().Int(1).Bool(false).Null().EndArray();
     w.Key("s").String("q\"\\\n\x01").EndObject();
     EXPECT_EQ(w.Text(), "{\"a\":[1,false,null],\"s\":\"q\\\"\\\\\\n\\u0001\"}");
+}
+
+// `where` tells a tool driving the window where to press: a drag from a tray slot to a cell's
+// "drop" pixel, given as pointer events, lands the stack on that very cell.
+TEST_F(SimDriverTest, WhereGivesPixelsThatDropATrayStackOnTheCell) {
+    Run("record \"6;300;8;\"");
+    Run("level 6");
+    Run("wait-idle");
+    const std::string where = Run("where 1080 1920");  // window at the reference size
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        where, m,
+        std::regex(R"(\{"row":2,"col":3,"at":\[-?\d+,-?\d+\],"drop":\[(-?\d+),(-?\d+)\]\})")))
+        << where;
+    const int dropX = std::stoi(m[1]), dropY = 1920 - std::stoi(m[2]);
+    ASSERT_TRUE(std::regex_search(where, m, std::regex(R"(\{"slot":1,"at":\[(-?\d+),(-?\d+)\]\})")))
+        << where;
+    const int slotX = std::stoi(m[1]), slotY = 1920 - std::stoi(m[2]);
+    Run("pointer down " + std::to_string(slotX) + " " + std::to_string(slotY));
+    for (int step = 1; step <= 8; ++step) {
+        int x = slotX + (dropX - slotX) * step / 8, y = slotY + (dropY - slotY) * step / 8;
+        Run("pointer drag " + std::to_string(x) + " " + std::to_string(y));
+    }
+    Run("pointer up " + std::to_string(dropX) + " " + std::to_string(dropY));
+    Run("wait-idle");
+    EXPECT_FALSE(Cell(2, 3)->DataCell.empty()) << Run("state");
 }
 
 }  // namespace
