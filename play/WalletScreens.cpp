@@ -144,7 +144,7 @@ std::function<void(const std::string&)> NameMessage(World& world, Object* box) {
     RectTransform* rect = banner->Owner().GetComponent<RectTransform>();
     rect->SetAnchors(kCentre, kCentre);
     rect->SetSize({780, 120});
-    rect->SetAnchoredPosition({0, 420});
+    rect->SetAnchoredPosition({0, -650});  // just under the panel
     W::AddImage(rect, kBar);
     Text* text = W::AddText(W::Full(world, "Text", &banner->Owner()), "", 36);
     banner->Owner().SetActive(false);
