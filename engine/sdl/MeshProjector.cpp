@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
@@ -68,11 +69,16 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
     const float scale = static_cast<float>(outputHeight) / (2.f * camera->OrthographicSize);
     const float centreX = static_cast<float>(outputWidth) / 2.f;
     const float centreY = static_cast<float>(outputHeight) / 2.f;
-    if (scale != scale_ || centreX != centreX_ || centreY != centreY_) cache_.clear();
+    if (scale != scale_ || centreX != centreX_ || centreY != centreY_) {
+        cache_.clear();
+        where_.clear();
+    }
     scale_ = scale;
     centreX_ = centreX;
     centreY_ = centreY;
     ++frame_;
+    visited_ = 0;
+    reordered_ = false;
     Mat4 worldToCamera = Mat4::TRS(eye.Position(), eye.Rotation(), Vec3::One()).InverseAffine();
     for (const Object* root : world.Roots()) Walk(*root, worldToCamera);
 
@@ -83,7 +89,43 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
         out.push_back(*placed.Face);
         out.back().Mesh = placed.Mesh;
     }
-    std::erase_if(cache_, [&](const auto& entry) { return entry.second.Frame != frame_; });
+    // Every renderer met sits below visited_; the rest were not met and go.
+    if (cache_.size() > visited_) {
+        cache_.resize(visited_);
+        reordered_ = true;
+    }
+    if (reordered_) {
+        where_.clear();
+        for (size_t i = 0; i < cache_.size(); ++i) where_[cache_[i].Renderer] = i;
+    }
+}
+
+MeshProjector::Projected& MeshProjector::CacheFor(const MeshRenderer& renderer) {
+    // The frame's faces are pointers into kept projections: moving one must keep its buffers.
+    static_assert(std::is_nothrow_move_constructible_v<Projected>);
+    const size_t at = visited_++;
+    if (at < cache_.size() && cache_[at].Renderer == &renderer) return cache_[at];
+    reordered_ = true;
+    if (at == cache_.size()) cache_.emplace_back();
+    auto found = where_.find(&renderer);
+    const size_t from = found == where_.end() ? SIZE_MAX : found->second;
+    if (from != SIZE_MAX && from > at && from < cache_.size() &&
+        cache_[from].Renderer == &renderer) {
+        std::swap(cache_[at], cache_[from]);
+        if (cache_[from].Renderer != nullptr) where_[cache_[from].Renderer] = from;
+    } else {
+        // Met for the first time: what sits here belongs to a renderer met later, if any, and
+        // moves to the end.
+        if (cache_[at].Renderer != nullptr) {
+            Projected later = std::move(cache_[at]);
+            cache_.push_back(std::move(later));
+            where_[cache_.back().Renderer] = cache_.size() - 1;
+        }
+        cache_[at] = Projected{};
+        cache_[at].Renderer = &renderer;
+    }
+    where_[&renderer] = at;
+    return cache_[at];
 }
 
 void MeshProjector::SortKeys() {
@@ -127,7 +169,7 @@ void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) 
         if (material && material->BaseColor.a > 0)
             looks_[slot] = {true, material->BaseColor, material->Emission};
     }
-    Projected& p = cache_[&renderer];
+    Projected& p = CacheFor(renderer);
     if (p.Frame == 0 || p.Source != renderer.MeshData ||
         std::memcmp(&p.ToCamera, &toCamera, sizeof toCamera) != 0 || p.Looks != looks_) {
         p.Source = renderer.MeshData;

@@ -68,6 +68,7 @@ class MeshProjector {
     // One renderer's projection, kept while its mesh, place and materials stay the same: most
     // objects stand still from one frame to the next.
     struct Projected {
+        const MeshRenderer* Renderer = nullptr;
         MeshRef Source;  // held, so the address cannot come back as another mesh
         Mat4 ToCamera;
         std::vector<Look> Looks;
@@ -95,7 +96,13 @@ class MeshProjector {
 
     float scale_ = 1, centreX_ = 0, centreY_ = 0;
     uint64_t frame_ = 0;
-    std::unordered_map<const MeshRenderer*, Projected> cache_;
+    // Projections in the order the renderers were met in the last frame, which seldom changes,
+    // so a renderer is mostly found where it was; `where_` finds one whose place moved.
+    Projected& CacheFor(const MeshRenderer& renderer);
+    std::vector<Projected> cache_;
+    std::unordered_map<const MeshRenderer*, size_t> where_;
+    size_t visited_ = 0;
+    bool reordered_ = false;
     std::vector<Look> looks_;
     std::vector<Vec3> cameraSpace_;
     std::vector<Vec2> corners_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Random.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
@@ -182,6 +184,55 @@ TEST_F(MeshProjectorTest, NoCameraDrawsNothing) {
     AddBox({0, 0, 0}, Color::White());
     world().Destroy(world().Find("Camera"));
     EXPECT_TRUE(Project().empty());
+}
+
+// Renderers kept by the order they are met: creating, destroying, hiding and moving them in
+// any order must give exactly what a projector meeting the scene for the first time gives.
+TEST_F(MeshProjectorTest, KeptProjectionsMatchAFreshProjectionWhateverTheSceneDoes) {
+    Random rng(11);
+    std::vector<Object*> boxes;
+    auto same = [&](int step) {
+        auto kept = Project();
+        MeshProjector fresh;
+        std::vector<ScreenFace> first;
+        fresh.Project(world(), kW, kH, first);
+        ASSERT_EQ(kept.size(), first.size()) << "step " << step;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            ASSERT_EQ(kept[i].Count, first[i].Count) << "step " << step;
+            for (uint32_t k = 0; k < kept[i].Count; ++k) {
+                ASSERT_EQ(kept[i].X[k], first[i].X[k]) << "step " << step;
+                ASSERT_EQ(kept[i].Y[k], first[i].Y[k]) << "step " << step;
+            }
+            ASSERT_EQ(kept[i].Fill, first[i].Fill) << "step " << step;
+            ASSERT_EQ(kept[i].Mesh, first[i].Mesh) << "step " << step;
+        }
+    };
+    for (int step = 0; step < 120; ++step) {
+        const int what = boxes.empty() ? 0 : rng.Range(0, 4);
+        if (what == 0) {
+            Vec3 at{rng.Range(-2.f, 2.f), rng.Range(-4.f, 4.f), rng.Range(-1.f, 1.f)};
+            Object* box = &AddBox(at, Color::FromHex(0x336699 + 0x101 * step))->Owner();
+            box->SetLocalEulerAngles({rng.Range(0.f, 90.f), rng.Range(0.f, 90.f), 0});
+            // Now and then in front of the others in the walk: under an early parent.
+            if (boxes.size() > 2 && rng.Range(0, 2) == 0) box->SetParent(boxes[0], true);
+            boxes.push_back(box);
+        } else {
+            const auto pick = static_cast<size_t>(rng.Range(0, static_cast<int>(boxes.size())));
+            Object* box = boxes[pick];
+            if (what == 1) {
+                for (Object* child : box->Children())
+                    std::erase(boxes, child);  // destroyed with their parent
+                world().Destroy(box);
+                std::erase(boxes, box);
+                world().Frame(0);
+            } else if (what == 2) {
+                box->SetActive(!box->ActiveSelf());
+            } else {
+                box->SetPosition(box->Position() + Vec3{0.1f, 0, 0});
+            }
+        }
+        same(step);
+    }
 }
 
 }  // namespace
