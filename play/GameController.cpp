@@ -173,6 +173,7 @@ void GameController::BuildLevel() {
     }
 
     ListCellMap.clear();
+    Merge.ForgetBoard();  // the drop preview and merge queues point at the old cells
     ParkUntrackedTiles();
     Pools.ResetTilePool();
 

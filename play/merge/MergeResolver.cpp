@@ -283,4 +283,14 @@ void MergeResolver::UndoPreview() {
     }
 }
 
+void MergeResolver::ForgetBoard() {
+    QueueCellCheck.clear();
+    CellFound.clear();
+    QueueCellCheckTest.clear();
+    HistoryMoveTest.clear();
+    LaneEat.clear();
+    ColorEat.clear();
+    CountQueue = 0;
+}
+
 }  // namespace hexolo

@@ -32,6 +32,9 @@ class MergeResolver {
     // Undoes every step the preview recorded, newest first.
     void UndoPreview();
 
+    // Drops every list that points at board cells, for a board about to be destroyed.
+    void ForgetBoard();
+
     std::vector<CellLane*> GetNearCellSimilar(CellLane* Cell) const;
     static bool CheckCellHaveSimilar(const CellLane* Cell1, const CellLane* Cell2);
     std::vector<CellLane*> GetNearCellIce(CellLane* Cell) const;

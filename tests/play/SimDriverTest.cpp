@@ -235,5 +235,19 @@ TEST_F(SimDriverTest, WhereGivesPixelsThatDropATrayStackOnTheCell) {
     EXPECT_FALSE(Cell(2, 3)->DataCell.empty()) << Run("state");
 }
 
+// A drop that clears leaves its preview's cells listed; loading another level destroys those
+// cells, and nothing may point at them afterwards.
+TEST_F(SimDriverTest, ANewLevelForgetsTheLastDropsPreview) {
+    Run("record \"6;300;8;22,39\"");
+    Run("level 6");
+    Run("tray 0 31");
+    const std::string hover = Run("hover 0 4 1");
+    ASSERT_NE(hover.find("\"eat\":[["), std::string::npos) << hover;
+    Run("place 0 4 1");
+    Run("wait-idle");
+    Run("level 6");  // the board is built anew (from the save)
+    EXPECT_NE(Run("state").find("\"eat\":[]"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace hexolo::testing
