@@ -16,6 +16,7 @@
 #include "meta/ResultController.h"
 #include "play/GameController.h"
 #include "play/GameScene.h"
+#include "play/NotificationNewBooster.h"
 #include "play/NotificationTarget.h"
 #include "play/sim/JsonWriter.h"
 #include "play/sim/SimDriver.h"
@@ -56,7 +57,11 @@ std::string SimDriver::ScreenName() const {
 bool SimDriver::LevelSettled() const {
     const NotificationTarget* goal = scene_.Game->NotifyTarget;
     const bool goalShowing = goal != nullptr && goal->Owner().ActiveSelf();
-    return !goalShowing && (LevelShown() || NoticeWaits());
+    // While a booster notice holds the load, the finished board stays shown behind it: the level
+    // has settled only once the notice waits for its button, or has gone and the board is new.
+    const NotificationNewBooster* notice = scene_.Game->NotifyNewBooster;
+    const bool noticeUp = notice != nullptr && notice->Owner().ActiveInHierarchy();
+    return !goalShowing && (NoticeWaits() || (LevelShown() && !noticeUp));
 }
 
 void SimDriver::WriteScreen(JsonWriter& out) const {

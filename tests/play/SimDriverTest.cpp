@@ -10,6 +10,7 @@
 #include "GameFixture.h"
 #include "board/catalogue/LevelHexa.h"
 #include "engine/platform/WallClock.h"
+#include "play/NotificationNewBooster.h"
 #include "play/sim/JsonWriter.h"
 #include "play/sim/SimCommand.h"
 #include "play/sim/SimDriver.h"
@@ -247,6 +248,20 @@ TEST_F(SimDriverTest, ANewLevelForgetsTheLastDropsPreview) {
     Run("wait-idle");
     Run("level 6");  // the board is built anew (from the save)
     EXPECT_NE(Run("state").find("\"eat\":[]"), std::string::npos);
+}
+
+// The hammer's notice holds level 3's load with level 2's board still behind it: after its
+// Continue, waiting for the level waits for the new board.
+TEST_F(SimDriverTest, WaitingForTheLevelAfterABoosterNoticeWaitsForTheNewBoard) {
+    Run("level 1");
+    const std::string level = Run("level 2");
+    ASSERT_NE(level.find("\"notice\":true"), std::string::npos) << level;
+    Run("button NotificationNewBooster.OnButtonContinue");
+    const std::string waited = Run("wait-screen level");
+    EXPECT_EQ(waited.find("\"frames\":0,"), std::string::npos) << waited;
+    EXPECT_NE(Run("state").find("\"record\":\"" + std::string(LevelHexa::ListLevel()[2]) + "\""),
+              std::string::npos);
+    EXPECT_FALSE(scene.Game->NotifyNewBooster->Owner().ActiveInHierarchy());
 }
 
 }  // namespace
