@@ -138,7 +138,7 @@ Object* SwitchRow(World& world, Object* box, std::string name, std::string capti
     return &button->Owner();
 }
 
-// A refused name is told on a banner over the panel that fades after a while.
+// A refused name is told on a banner just under the panel that fades after a while.
 std::function<void(const std::string&)> NameMessage(World& world, Object* box) {
     CanvasGroup* banner = W::Layer(world, "Notification", box);
     RectTransform* rect = banner->Owner().GetComponent<RectTransform>();

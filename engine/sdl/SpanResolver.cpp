@@ -142,6 +142,18 @@ uint64_t BitRange(int lo, int hi) {
     return upTo & ~((1ull << lo) - 1);
 }
 
+// Calls run(lo, hi) for each run [lo, hi) of set bits in `bits`, lowest first.
+template <class F>
+void ForEachRun(uint64_t bits, F&& run) {
+    while (bits) {
+        int lo = std::countr_zero(bits);
+        uint64_t rest = ~(bits >> lo);
+        int hi = rest ? lo + std::countr_zero(rest) : 64;
+        bits &= ~BitRange(lo, hi);
+        run(lo, hi);
+    }
+}
+
 }  // namespace
 
 bool SpanResolver::Covered(int row, int x0, int x1) const {
@@ -211,20 +223,16 @@ void SpanResolver::Claim(int row, int x0, int x1, F&& emit) {
         uint64_t range = BitRange(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
         uint64_t open = ~r[w] & range;
         r[w] |= range;
-        while (open) {
-            int lo = std::countr_zero(open);
-            uint64_t rest = ~(open >> lo);
-            int hi = rest ? lo + std::countr_zero(rest) : 64;
-            open &= ~BitRange(lo, hi);
+        ForEachRun(open, [&](int lo, int hi) {
             int a = w * 64 + lo, b = w * 64 + hi;
             if (a == end) {
                 end = b;  // runs on from the last word
-                continue;
+                return;
             }
             if (end >= 0) emit(start, end);
             start = a;
             end = b;
-        }
+        });
     }
     if (end >= 0) emit(start, end);
 }
@@ -314,13 +322,7 @@ void SpanResolver::FillUncovered(const PixelTarget& target, const Color& color) 
             uint64_t open = ~r[w];
             const int base = static_cast<int>(w) * 64;
             if (base + 64 > width_) open &= BitRange(0, width_ - base);
-            while (open) {
-                int lo = std::countr_zero(open);
-                uint64_t rest = ~(open >> lo);
-                int hi = rest ? lo + std::countr_zero(rest) : 64;
-                open &= ~BitRange(lo, hi);
-                FillPixels(out + base + lo, hi - lo, pixel);
-            }
+            ForEachRun(open, [&](int lo, int hi) { FillPixels(out + base + lo, hi - lo, pixel); });
         }
     }
 }

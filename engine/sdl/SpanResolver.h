@@ -15,12 +15,12 @@ struct PixelSpan {
     int X, Y, W;
 };
 
-// 32-bit pixels the resolver may write its spans into at once, instead of handing them out.
 // One edge of a polygon being walked row by row: x at its top, and its change per row.
 struct PolygonEdge {
     float Top, Bottom, X, Slope;
 };
 
+// 32-bit pixels the resolver may write its spans into at once, instead of handing them out.
 struct PixelTarget {
     uint32_t* Pixels = nullptr;
     size_t Stride = 0;  // pixels from one row to the next
