@@ -195,22 +195,26 @@ INSTANTIATE_TEST_SUITE_P(Fills, GoldenImageTest,
                                            Fill::Triangles),
                          FillName);
 
+// The sample scene after three frames, drawn off-screen: straight into the surface or all
+// through SDL (meshes by SDL's triangles when asked), with its canvas or the meshes only.
+RgbaImage RenderSample(FontLibrary& fonts, bool intoSurface, bool sdlTriangles, bool meshesOnly) {
+    OffscreenTarget target(kW, kH);
+    SdlRenderer renderer(target.Renderer(), fonts, intoSurface ? target.Surface() : nullptr);
+    if (sdlTriangles) renderer.SetMeshFill(SdlRenderer::MeshFill::Triangles);
+    World world;
+    world.SetRenderer(&renderer);
+    BuildSampleScene(world, nullptr);
+    if (meshesOnly) world.Find("Canvas")->SetActive(false);
+    for (int i = 0; i < 3; ++i) world.Frame(1.f / 60);
+    return target.Capture();
+}
+
 // The span fill must give the picture SDL's own triangle fill gives, up to edge pixels.
 TEST(GoldenImageFills, SpansMatchTriangles) {
     SdlContext sdl(SdlContext::Mode::Offscreen);
     FontLibrary fonts;
-    auto render = [&](bool spans) {
-        OffscreenTarget target(kW, kH);
-        SdlRenderer renderer(target.Renderer(), fonts, spans ? target.Surface() : nullptr);
-        if (!spans) renderer.SetMeshFill(SdlRenderer::MeshFill::Triangles);
-        World world;
-        world.SetRenderer(&renderer);
-        BuildSampleScene(world, nullptr);
-        world.Find("Canvas")->SetActive(false);  // the meshes only
-        for (int i = 0; i < 3; ++i) world.Frame(1.f / 60);
-        return target.Capture();
-    };
-    RgbaImage spans = render(true), triangles = render(false);
+    RgbaImage spans = RenderSample(fonts, true, false, true);
+    RgbaImage triangles = RenderSample(fonts, false, true, true);
     ASSERT_EQ(spans.Pixels.size(), triangles.Pixels.size());
     auto same = [&](int x, int y, int ox, int oy) {
         if (ox < 0 || oy < 0 || ox >= kW || oy >= kH) return false;
@@ -238,16 +242,8 @@ TEST(GoldenImageFills, SpansMatchTriangles) {
 TEST(GoldenImageFills, DirectBlendingMatchesSdlBlending) {
     SdlContext sdl(SdlContext::Mode::Offscreen);
     FontLibrary fonts;
-    auto render = [&](bool direct) {
-        OffscreenTarget target(kW, kH);
-        SdlRenderer renderer(target.Renderer(), fonts, direct ? target.Surface() : nullptr);
-        World world;
-        world.SetRenderer(&renderer);
-        BuildSampleScene(world, nullptr);
-        for (int i = 0; i < 3; ++i) world.Frame(1.f / 60);
-        return target.Capture();
-    };
-    RgbaImage direct = render(true), sdlBlend = render(false);
+    RgbaImage direct = RenderSample(fonts, true, false, false);
+    RgbaImage sdlBlend = RenderSample(fonts, false, false, false);
     ASSERT_EQ(direct.Pixels.size(), sdlBlend.Pixels.size());
     int differ = 0, worst = 0;
     for (size_t i = 0; i < direct.Pixels.size(); i += 4)
