@@ -13,7 +13,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/store/MemoryStore.h"
 #include "play/GameController.h"
-#include "play/GameScene.h"
+#include "scene/GameScene.h"
 
 using namespace hexolo;
 
@@ -78,4 +78,3 @@ void PreviewAllTopsAlike(benchmark::State& state) {
 BENCHMARK(PreviewAllTopsAlike)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -7,13 +7,13 @@
 #include "engine/camera/Collider2D.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "meta/CurrencyManager.h"
-#include "meta/SettingController.h"
-#include "meta/SoundController.h"
-#include "play/BoosterTable.h"
-#include "play/BuySkill.h"
+#include "meta/settings/SettingController.h"
+#include "meta/settings/SoundController.h"
+#include "meta/wallet/CurrencyManager.h"
 #include "play/GameController.h"
-#include "play/NotificationSkill.h"
+#include "play/boosters/BoosterTable.h"
+#include "play/boosters/BuySkill.h"
+#include "play/boosters/NotificationSkill.h"
 
 namespace hexolo {
 

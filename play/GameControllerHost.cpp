@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/SoundController.h"
-#include "services/PluginController.h"
+#include "meta/settings/SoundController.h"
+#include "services/ads/PluginController.h"
 
 namespace hexolo {
 

@@ -11,13 +11,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
-#include "meta/SettingController.h"
-#include "meta/SoundController.h"
+#include "meta/settings/SettingController.h"
+#include "meta/settings/SoundController.h"
 #include "play/EffectEat.h"
 #include "play/GameController.h"
 #include "play/GameControllerMergeHost.h"
-#include "play/TutorialController.h"
-#include "services/PluginController.h"
+#include "play/tutorial/TutorialController.h"
+#include "services/ads/PluginController.h"
 
 namespace hexolo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "play/GameController.h"
-#include "services/PluginController.h"
+#include "services/ads/PluginController.h"
 
 namespace hexolo {
 

@@ -1,15 +1,15 @@
 // The in-game screen (score, booster buttons) and its settings overlay.
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "meta/BuyHeart.h"
-#include "meta/CurrencyManager.h"
-#include "meta/HomeController.h"
-#include "meta/SettingController.h"
-#include "meta/SoundController.h"
+#include "meta/home/HomeController.h"
+#include "meta/lives/BuyHeart.h"
+#include "meta/settings/SettingController.h"
+#include "meta/settings/SoundController.h"
+#include "meta/wallet/CurrencyManager.h"
 #include "play/GameController.h"
-#include "play/NotificationSkill.h"
-#include "play/PopupReplay.h"
-#include "services/PluginController.h"
+#include "play/boosters/NotificationSkill.h"
+#include "play/notices/PopupReplay.h"
+#include "services/ads/PluginController.h"
 
 namespace hexolo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "meta/SoundController.h"
+#include "meta/settings/SoundController.h"
 #include "play/GameController.h"
-#include "play/TrayGenerator.h"
+#include "play/tray/TrayGenerator.h"
 
 namespace hexolo {
 

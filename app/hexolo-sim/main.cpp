@@ -14,9 +14,9 @@
 #include "engine/platform/WallClock.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
-#include "play/GameScene.h"
-#include "play/sim/SimCommand.h"
-#include "play/sim/SimDriver.h"
+#include "scene/GameScene.h"
+#include "sim/SimCommand.h"
+#include "sim/SimDriver.h"
 
 namespace {
 

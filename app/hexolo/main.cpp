@@ -25,11 +25,11 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/UiEventSystem.h"
-#include "meta/HomeController.h"
-#include "meta/SoundController.h"
+#include "meta/home/HomeController.h"
+#include "meta/settings/SoundController.h"
 #include "play/GameController.h"
-#include "play/GameScene.h"
-#include "play/sim/SimDriver.h"
+#include "scene/GameScene.h"
+#include "sim/SimDriver.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "board/CellHexa.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "meta/CurrencyManager.h"
-#include "play/BuySkill.h"
-#include "play/NotificationSkill.h"
-#include "play/sim/SimDriver.h"
-#include "services/PluginController.h"
+#include "meta/wallet/CurrencyManager.h"
+#include "play/boosters/BuySkill.h"
+#include "play/boosters/NotificationSkill.h"
+#include "services/ads/PluginController.h"
+#include "sim/SimDriver.h"
+#include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
 namespace {

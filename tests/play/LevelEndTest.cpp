@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "GameFixture.h"
 #include "board/BoardHost.h"
 #include "board/Pencil.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "meta/BottomPanelController.h"
-#include "meta/CurrencyManager.h"
-#include "meta/HomeController.h"
-#include "meta/ResultController.h"
-#include "meta/StreakController.h"
-#include "services/AppRating.h"
-#include "services/NotificationController.h"
-#include "services/PluginController.h"
+#include "meta/home/BottomPanelController.h"
+#include "meta/home/HomeController.h"
+#include "meta/result/ResultController.h"
+#include "meta/streak/StreakController.h"
+#include "meta/wallet/CurrencyManager.h"
+#include "services/ads/PluginController.h"
+#include "services/notifications/NotificationController.h"
+#include "services/rating/AppRating.h"
+#include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "GameFixture.h"
 #include "board/catalogue/LevelHexa.h"
 #include "engine/ui/Text.h"
-#include "play/NotificationNewBooster.h"
-#include "play/NotificationTarget.h"
+#include "play/notices/NotificationNewBooster.h"
+#include "play/notices/NotificationTarget.h"
+#include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "engine/store/SqliteStore.h"
-#include "play/sim/SimDriver.h"
+#include "sim/SimDriver.h"
 #include "tests/engine/KilledChild.h"
 #include "tests/engine/StoreTestSupport.h"
+#include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
 namespace {

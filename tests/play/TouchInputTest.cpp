@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "GameFixture.h"
 #include "board/CellHexa.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/WallClock.h"
-#include "meta/CurrencyManager.h"
+#include "meta/wallet/CurrencyManager.h"
 #include "play/EffectEat.h"
-#include "play/sim/SimDriver.h"
-#include "services/PluginController.h"
+#include "services/ads/PluginController.h"
+#include "sim/SimDriver.h"
+#include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "board/CellLane.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "play/TrayGenerator.h"
+#include "play/tray/TrayGenerator.h"
 #include "tests/support/WorldFixture.h"
 
 namespace hexolo::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/core/World.h"
+#include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
 namespace {

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "meta/BuyHeart.h"
-#include "meta/CurrencyManager.h"
-#include "play/NotificationNewTile.h"
-#include "play/NotificationTarget.h"
-#include "play/PopupReplay.h"
-#include "play/TutorialController.h"
-#include "play/sim/SimDriver.h"
-#include "services/PluginController.h"
+#include "meta/lives/BuyHeart.h"
+#include "meta/wallet/CurrencyManager.h"
+#include "play/notices/NotificationNewTile.h"
+#include "play/notices/NotificationTarget.h"
+#include "play/notices/PopupReplay.h"
+#include "play/tutorial/TutorialController.h"
+#include "services/ads/PluginController.h"
+#include "sim/SimDriver.h"
+#include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
 namespace {

@@ -1,0 +1,160 @@
+#include "meta/settings/SettingController.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "meta/settings/SoundController.h"
+#include "meta/settings/SoundSource.h"
+
+namespace hexolo {
+
+SettingController* SettingController::Instance = nullptr;
+int32_t SettingController::Sound = 1;
+int32_t SettingController::Music = 1;
+int32_t SettingController::Vibration = 1;
+
+namespace {
+
+void Switch(Object* on, Object* off, int32_t value) {
+    if (on != nullptr) on->SetActive(value == 1);
+    if (off != nullptr) off->SetActive(value != 1);
+}
+
+void PlayClick() {
+    if (SoundController::Instance != nullptr) SoundController::Instance->PlaySoundClick();
+}
+
+// Characters, not bytes: a name may hold letters outside ASCII.
+size_t CodePoints(const std::string& text) {
+    size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+}  // namespace
+
+SettingController::SettingController(const KeyValueStore& store) {
+    if (Instance == nullptr) Instance = this;
+    Sound = store.GetInt("Sound", 1);
+    Music = store.GetInt("Music", 1);
+    Vibration = store.GetInt("Vibration", 1);
+}
+
+SettingController::~SettingController() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SettingController::Start() {
+    ShowIcons();
+    if (TextName != nullptr)
+        TextName->OnEndEdit.AddListener([this](const std::string&) { Rename(); });
+    if (CanvasGroup != nullptr) CanvasGroup->Owner().SetActive(false);
+}
+
+void SettingController::ShowIcons() {
+    Switch(ObjectSoundOn, ObjectSoundOff, Sound);
+    Switch(ObjectSoundOn1, ObjectSoundOff1, Sound);
+    Switch(ObjectMusicOn, ObjectMusicOff, Music);
+    Switch(ObjectVibrationOn, ObjectVibrationOff, Vibration);
+    Switch(ObjectVibrationOn1, ObjectVibrationOff1, Vibration);
+}
+
+void SettingController::ShowSetting() {
+    if (CanvasGroup == nullptr) return;
+    CanvasGroup->Owner().SetActive(true);
+    UpdateName();
+    Fade(CanvasGroup->Alpha, 1, false);
+}
+
+void SettingController::HideSetting() {
+    if (CanvasGroup == nullptr) return;
+    if (Che != nullptr) Che->SetActive(true);
+    Fade(1, 0, true);
+}
+
+void SettingController::Fade(float from, float to, bool hideAfter) {
+    TweenSystem& tweens = GetWorld().Tweens();
+    tweens.Cancel(static_cast<const Component*>(this));
+    Tween& fade = tweens.Value(this, from, to, FadeTime, [this](float a) { ChangeAlpha(a); });
+    if (hideAfter) fade.OnComplete([this] { DoneHide(); });
+}
+
+void SettingController::ChangeAlpha(float value) {
+    if (CanvasGroup != nullptr) CanvasGroup->Alpha = value;
+}
+
+void SettingController::DoneHide() {
+    if (Che != nullptr) Che->SetActive(false);
+    if (CanvasGroup != nullptr) CanvasGroup->Owner().SetActive(false);
+}
+
+void SettingController::OnButtonBack() {
+    PlayClick();
+    HideSetting();
+}
+
+void SettingController::OnButtonHome() {
+    PlayClick();
+    HideSetting();
+    Log::Info("home home");
+    if (GoHome) GoHome();
+}
+
+void SettingController::Flip(int32_t& value, const char* key) {
+    PlayClick();  // at the old setting
+    value = value == 1 ? 0 : 1;
+    ShowIcons();
+    GetWorld().Store().SetInt(key, value);
+}
+
+void SettingController::OnButtonSound() {
+    Flip(Sound, "Sound");
+}
+
+void SettingController::OnButtonMusic() {
+    Flip(Music, "Music");
+    SoundController* sound = SoundController::Instance;
+    if (sound != nullptr && sound->NhacNen != nullptr)
+        sound->NhacNen->SetVolume(static_cast<float>(Music));
+}
+
+void SettingController::OnButtonVibration() {
+    Flip(Vibration, "Vibration");
+}
+
+void SettingController::OnButtonChinhSach() {
+    if (OpenUrl && !PrivacyPolicyUrl.empty()) OpenUrl(PrivacyPolicyUrl);
+}
+
+void SettingController::Haptic() {
+    if (Vibration == 1 && Device != nullptr) Device->Vibrate(10);
+}
+
+void SettingController::HapticMedium() {
+    if (Vibration == 1 && Device != nullptr) Device->Vibrate(20);
+}
+
+void SettingController::Rename() {
+    if (TextName == nullptr) return;
+    const std::string& text = TextName->GetText();
+    // Without an account the player has no name yet: an untouched empty field is no rename.
+    if (text == (UserName ? UserName() : std::string())) return;
+    const size_t length = CodePoints(text);
+    if (length > MaxNameLength) {
+        if (ShowMessage) ShowMessage(NameTooLong);
+    } else if (length < MinNameLength) {
+        if (ShowMessage) ShowMessage(NameTooShort);
+    } else if (RequestRename) {
+        RequestRename(text);
+    }
+}
+
+void SettingController::UpdateName() {
+    if (TextName != nullptr && UserName) TextName->SetText(UserName());
+}
+
+}  // namespace hexolo

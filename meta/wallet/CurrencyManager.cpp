@@ -1,0 +1,271 @@
+#include "meta/wallet/CurrencyManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "meta/lives/BuyHeart.h"
+#include "meta/wallet/StarEffect.h"
+
+namespace hexolo {
+
+CurrencyManager* CurrencyManager::Instance = nullptr;
+
+namespace {
+
+constexpr const char* kCoinKey = "CurrencyCoin";
+constexpr const char* kInfiHeartKey = "TimeInfiHeart";
+
+}  // namespace
+
+CurrencyManager::CurrencyManager(KeyValueStore& store, WallClock& clock)
+    : store_(store), clock_(clock) {
+    if (Instance == nullptr) Instance = this;
+    Coin = store_.GetInt(kCoinKey, 0);
+    CoinPiggy = store_.GetInt("CurrencyCoinPiggy", 0);
+    PencilCollect = store_.GetInt("PencilCollect", 0);
+    CountSkillHammer = store_.GetInt("CountSkillHammer", 1);
+    CountSkillSpawn = store_.GetInt("CountSkillSpawn", 1);
+    CountSkillHand = store_.GetInt("CountSkillHand", 1);
+    CountWin = store_.GetInt("CountWin", 0);
+    Heart = store_.GetInt("Heart", MaxHeart);
+    if (auto expiry = ParseDateTime(store_.GetString(kInfiHeartKey, ""))) {
+        TimeInfiHeart = *expiry;
+        IsInfiHeart = ToSeconds(*expiry) > ToSeconds(clock_.Now());
+    }
+    SetTextCoin(0);
+}
+
+CurrencyManager::~CurrencyManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void CurrencyManager::Start() {
+    // The scene sets the labels and the badge after creating the wallet.
+    ShowCoin();
+    ShowInfiBadge();
+}
+
+void CurrencyManager::Update(float dt) {
+    if (!IsInfiHeart) return;
+    TimeUpdate += dt;
+    if (TimeUpdate <= LabelRefreshTime) return;
+    TimeUpdate = 0;
+    UpdateInfiHeart();
+}
+
+// Coins.
+
+void CurrencyManager::WriteCoin() {
+    store_.SetInt(kCoinKey, StoredCoin());
+}
+
+void CurrencyManager::ShowCoin() {
+    if (TextCoin != nullptr) TextCoin->SetText(std::to_string(Coin));
+}
+
+void CurrencyManager::SetCoin(int32_t addCoin) {
+    Coin += addCoin;
+    WriteCoin();
+    ShowCoin();
+}
+
+void CurrencyManager::SetPrefabCoin(int32_t addCoin) {
+    coinInFlight_ += addCoin;
+    WriteCoin();
+}
+
+void CurrencyManager::SetTextCoin(int32_t AddPoint) {
+    Coin += AddPoint;
+    if (coinInFlight_ > 0) coinInFlight_ = std::max(0, coinInFlight_ - AddPoint);
+    ShowCoin();
+}
+
+void CurrencyManager::SetCoinPiggy(int32_t addCoin) {
+    CoinPiggy += addCoin;
+    store_.SetInt("CurrencyCoinPiggy", CoinPiggy);
+}
+
+void CurrencyManager::SetPencilCollect(int32_t addCoin) {
+    PencilCollect = std::max(0, PencilCollect + addCoin);
+    store_.SetInt("PencilCollect", PencilCollect);
+}
+
+// Boosters.
+
+void CurrencyManager::AddCount(const char* key, int32_t& count, int32_t& pending, int32_t add,
+                               bool stored) {
+    (stored ? pending : count) += add;
+    store_.SetInt(key, count + pending);
+}
+
+void CurrencyManager::SetCountSkillHammer(int32_t add) {
+    AddCount("CountSkillHammer", CountSkillHammer, pendingHammer_, add, false);
+}
+void CurrencyManager::SetCountSkillSpawn(int32_t add) {
+    AddCount("CountSkillSpawn", CountSkillSpawn, pendingSpawn_, add, false);
+}
+void CurrencyManager::SetCountSkillHand(int32_t add) {
+    AddCount("CountSkillHand", CountSkillHand, pendingHand_, add, false);
+}
+void CurrencyManager::SetPrefabHammer(int32_t addCoin) {
+    AddCount("CountSkillHammer", CountSkillHammer, pendingHammer_, addCoin, true);
+}
+void CurrencyManager::SetPrefabSpawn(int32_t addCoin) {
+    AddCount("CountSkillSpawn", CountSkillSpawn, pendingSpawn_, addCoin, true);
+}
+void CurrencyManager::SetPrefabHand(int32_t addCoin) {
+    AddCount("CountSkillHand", CountSkillHand, pendingHand_, addCoin, true);
+}
+
+void CurrencyManager::SetCountWin(int32_t add) {
+    CountWin += add;
+    store_.SetInt("CountWin", CountWin);
+}
+
+void CurrencyManager::ResetCountWin() {
+    CountWin = 0;
+    store_.SetInt("CountWin", CountWin);
+}
+
+// Lives.
+
+void CurrencyManager::SetHeart(int32_t add) {
+    if (add < 0 && IsInfiHeart) {
+        heartSpent_ = 0;
+        return;
+    }
+    if (Heart == MaxHeart) {
+        if (BuyHeart::Instance != nullptr)
+            BuyHeart::Instance->StartGetLiveHeart();
+        else
+            store_.SetString(BuyHeart::MarkKey, FormatDateTime(clock_.Now()));
+    }
+    const int32_t before = Heart;
+    Heart = std::clamp(Heart + add, 0, MaxHeart);
+    if (add < 0) heartSpent_ = before - Heart;
+    store_.SetInt("Heart", Heart);
+    ShowHeart();
+}
+
+void CurrencyManager::GiveBackHeart() {
+    const int32_t spent = std::exchange(heartSpent_, 0);
+    if (spent > 0) SetHeart(spent);
+}
+
+void CurrencyManager::ShowHeart() {
+    if (TextHeart != nullptr)
+        TextHeart->SetText(std::to_string(Heart) + "/" + std::to_string(MaxHeart));
+}
+
+bool CurrencyManager::InfiHeartRunning(const DateTime& now) const {
+    return IsInfiHeart && ToSeconds(now) < ToSeconds(TimeInfiHeart);
+}
+
+void CurrencyManager::SetInfiHeart(float Time) {
+    const DateTime now = clock_.Now();
+    const DateTime base = InfiHeartRunning(now) ? TimeInfiHeart : now;
+    const auto seconds = static_cast<int64_t>(std::llround(static_cast<double>(Time) * 60.0));
+    TimeInfiHeart = FromSeconds(ToSeconds(base) + seconds);
+    store_.SetString(kInfiHeartKey, FormatDateTime(TimeInfiHeart));
+    IsInfiHeart = true;
+    ShowInfiBadge();
+}
+
+void CurrencyManager::ShowInfiBadge() {
+    if (ObjectInfi != nullptr) ObjectInfi->SetActive(IsInfiHeart);
+}
+
+void CurrencyManager::UpdateInfiHeart() {
+    const DateTime now = clock_.Now();
+    if (!InfiHeartRunning(now)) {
+        IsInfiHeart = false;
+        ShowHeart();
+        ShowInfiBadge();
+        return;
+    }
+    if (TextHeart == nullptr) return;
+    const int64_t left = ToSeconds(TimeInfiHeart) - ToSeconds(now);
+    const int64_t hours = left / 3600 % 24;  // days are not shown
+    const int64_t minutes = left / 60 % 60;
+    const int64_t seconds = left % 60;
+    TextHeart->SetText(hours == 0 ? std::to_string(minutes) + "m " + std::to_string(seconds) + "s"
+                                  : std::to_string(hours) + "h " + std::to_string(minutes) + "m");
+}
+
+// Fly-in effects.
+
+bool CurrencyManager::CanFly(const Object* destination) const {
+    return destination != nullptr && (StarParent == nullptr || StarParent->ActiveInHierarchy());
+}
+
+void CurrencyManager::PlayReceiveCoinEffect(int32_t Count, bool Purchase, Object* tfStart,
+                                            float Scale) {
+    if (!CanFly(CoinReceive)) {
+        // Nothing to fly with: the coins land at once rather than never.
+        if (!Purchase && Count > 0) SetTextCoin(Count);
+        return;
+    }
+    Fly(Count, Purchase, tfStart, CoinReceive, SpriteCoin, &StarEffect::MoveCurve, Scale);
+}
+
+void CurrencyManager::PlayReceiveHammerEffect(int32_t Count, bool Purchase, Object* tfStart) {
+    if (CanFly(HammerReceive))
+        Fly(Count, Purchase, tfStart, HammerReceive, SpriteHammer, &StarEffect::MoveCurveHammer, 1);
+}
+
+void CurrencyManager::PlayReceiveSpawnEffect(int32_t Count, bool Purchase, Object* tfStart) {
+    if (CanFly(SpawnReceive))
+        Fly(Count, Purchase, tfStart, SpawnReceive, SpriteSpawn, &StarEffect::MoveCurveSpawn, 1);
+}
+
+void CurrencyManager::PlayReceiveHandEffect(int32_t Count, bool Purchase, Object* tfStart) {
+    if (CanFly(HandReceive))
+        Fly(Count, Purchase, tfStart, HandReceive, SpriteHand, &StarEffect::MoveCurveHand, 1);
+}
+
+void CurrencyManager::Fly(int32_t count, bool purchase, Object* start, Object* destination,
+                          size_t sprite, Launch launch, float sizeFactor) {
+    const int32_t n = std::min(count, MaxFlyItems);
+    if (n <= 0) return;
+    const Vec3 from = start != nullptr ? start->Position() : Vec3::Zero();
+    const Vec3 to = destination->Position();
+    for (int32_t i = 0; i < n; ++i) {
+        StarEffect* star = GetAStar();
+        if (star->Icon != nullptr && sprite < spritesEffect.size())
+            star->Icon->Sprite = spritesEffect[sprite];
+        Object& item = star->Owner();
+        item.SetLocalScale(item.LocalScale() * sizeFactor);
+        item.SetPosition(from);
+        // The last item carries the rest, so the amounts add up to count.
+        const int32_t amount = purchase ? 0 : (i < n - 1 ? 1 : count - n + 1);
+        (star->*launch)(to, amount);
+    }
+}
+
+StarEffect* CurrencyManager::GetAStar() {
+    for (const auto& weak : Stars) {
+        const std::shared_ptr<Object> item = weak.lock();
+        if (item == nullptr || item->ActiveSelf() || item->IsDestroyed()) continue;
+        auto* star = item->GetComponent<StarEffect>();
+        if (star == nullptr) continue;
+        item->SetActive(true);
+        star->AddCoin = 0;
+        return star;
+    }
+    World& world = GetWorld();
+    StarEffect* star = StarPrefab ? StarPrefab(world, StarParent) : nullptr;
+    if (star == nullptr) star = world.CreateObject("Star", StarParent)->AddComponent<StarEffect>();
+    star->Owner().SetActive(true);
+    star->AddCoin = 0;
+    Stars.push_back(star->Owner().Weak());
+    return star;
+}
+
+}  // namespace hexolo
