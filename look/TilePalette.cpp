@@ -16,20 +16,14 @@ Color Lighten(const Color& c, float amount) {
 
 }  // namespace
 
-std::vector<Materials> TilePalette::TileMaterials() {
-    // Top, bottom, sides, bevel, edge.
-    constexpr std::array<float, Materials::kTileSlots> kShade{1.f, 0.55f, 0.75f, 0.9f, 0.6f};
-    std::vector<Materials> all;
-    for (size_t id = 0; id < Hex.size(); ++id) {
-        const Color base = Color::FromHex(Hex[id]);
-        Materials mats;
-        for (size_t slot = 0; slot < Materials::kTileSlots; ++slot)
-            mats.list.push_back(
-                MakeMaterial("Tile" + std::to_string(id) + "_" + std::to_string(slot),
-                             Shade(base, kShade[slot])));
-        all.push_back(std::move(mats));
-    }
-    return all;
+std::vector<MaterialRef> TilePalette::TileSlotMaterials(size_t id) {
+    constexpr std::array<float, TileSlots> kShade{1.f, 0.55f, 0.75f, 0.9f, 0.6f};
+    const Color base = Color::FromHex(Hex.at(id));
+    std::vector<MaterialRef> slots;
+    for (size_t slot = 0; slot < TileSlots; ++slot)
+        slots.push_back(MakeMaterial("Tile" + std::to_string(id) + "_" + std::to_string(slot),
+                                     Shade(base, kShade[slot])));
+    return slots;
 }
 
 std::vector<Color> TilePalette::HighlightColors() {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/Materials.h"
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
 
 namespace hexolo {
 
@@ -23,9 +23,12 @@ struct TilePalette {
         0x999933,  // olive
         0xAA4499,  // purple
     };
+    // Top, bottom, sides, bevel, edge of the tile mesh.
+    static constexpr size_t TileSlots = 5;
 
-    // One Materials per colour: the five tile slots in shades of the colour (top brightest).
-    static std::vector<Materials> TileMaterials();
+    // A material per slot of the tile mesh for colour `id`, in shades of the colour (top
+    // brightest).
+    static std::vector<MaterialRef> TileSlotMaterials(size_t id);
     // The highlight tint of a cell under a dragged stack of each colour.
     static std::vector<Color> HighlightColors();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 namespace hexolo {
 
@@ -8,34 +8,42 @@ class World;
 class Object;
 class Camera;
 class Canvas;
+class Component;
 class GameController;
 class CurrencyManager;
+class BuyHeart;
 class PluginController;
 class SoundController;
 class SettingController;
+class HomeController;
+class ResultController;
+class UserController;
 
-// The level scene, built the same way by the windowed game and the headless driver: the
-// camera, the tilted board holder (ParentCell), the tray slots (BottomCell), the parking
-// holder, the level controller with the controllers around it, and the in-game screens.
+// The whole app scene, built the same way by the windowed game, the headless driver and the
+// tests: the camera, the controllers in their start order, the level's world objects and every
+// screen, with the features connected to one another. The one place that knows all features.
 struct GameScene {
-    // Turn of the board's holder about x, so that stack heights show to the camera.
-    static constexpr float BoardTilt = 35.f;
     static constexpr float CameraDistance = 10.f;
-    static constexpr float BoardCentreY = 0.6f;
-    static constexpr float TrayY = -2.95f;
-    static constexpr float TraySpacing = 1.8f;
 
     Camera* MainCamera = nullptr;
     Canvas* UiCanvas = nullptr;
+    // Holds one child object per controller, in creation order.
     Object* Controllers = nullptr;
     GameController* Game = nullptr;
     CurrencyManager* Wallet = nullptr;
+    BuyHeart* Lives = nullptr;
     PluginController* Plugin = nullptr;
     SoundController* Sound = nullptr;
     SettingController* Settings = nullptr;
+    UserController* User = nullptr;
+    HomeController* Home = nullptr;
+    ResultController* Result = nullptr;
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world);
+    // Ends the scene as a closed app would: the screens first, then the controllers in the
+    // reverse of their creation order. The world stays usable.
+    void TearDown(World& world);
 };
 
 }  // namespace hexolo

@@ -1,0 +1,121 @@
+#include "meta/settings/SettingsScreen.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "look/Palette.h"
+#include "look/Widgets.h"
+#include "meta/settings/SettingController.h"
+
+namespace hexolo::SettingsScreen {
+
+namespace W = Widgets;
+using namespace Look;
+
+namespace {
+
+// An on and an off icon over a switch button: check for on, cross for off.
+void SwitchIcons(World& world, Object* button, Object** on, Object** off) {
+    *on = &W::AddIcon(world, button, "check", 70, kGold)->Owner();
+    (*on)->Name = "On";
+    *off = &W::AddIcon(world, button, "close", 70, Color::White())->Owner();
+    (*off)->Name = "Off";
+}
+
+// One row of the settings panel: a caption and a switch button with its two icons.
+Object* SwitchRow(World& world, Object* box, std::string name, std::string caption, float y,
+                  std::function<void()> onClick, Object** on, Object** off) {
+    W::AddText(W::Rect(world, name + "Caption", box, kCentre, {360, 90}, {-140, y}),
+               std::move(caption), 46);
+    Button* button = W::AddButton(world, "Button" + name, box, kCentre, {160, 100}, {200, y}, "",
+                                  kButton, std::move(onClick));
+    SwitchIcons(world, &button->Owner(), on, off);
+    return &button->Owner();
+}
+
+// A refused name is told on a banner just under the panel that fades after a while.
+std::function<void(const std::string&)> NameMessage(World& world, Object* box) {
+    CanvasGroup* banner = W::Layer(world, "Notification", box);
+    RectTransform* rect = banner->Owner().GetComponent<RectTransform>();
+    rect->SetAnchors(kCentre, kCentre);
+    rect->SetSize({780, 120});
+    rect->SetAnchoredPosition({0, -650});  // just under the panel
+    W::AddImage(rect, kBar);
+    Text* text = W::AddText(W::Full(world, "Text", &banner->Owner()), "", 36);
+    banner->Owner().SetActive(false);
+    return [&world, banner, text](const std::string& message) {
+        constexpr float kShown = 2.f, kFade = 0.3f;
+        text->SetText(message);
+        banner->Owner().SetActive(true);
+        world.Tweens().Cancel(static_cast<const HasAlpha*>(banner));
+        banner->Alpha = 1;
+        world.Tweens().Alpha(banner, 0, kFade).SetDelay(kShown).OnComplete([banner] {
+            banner->Owner().SetActive(false);
+        });
+    };
+}
+
+}  // namespace
+
+void Build(World& world, SettingController& settings, Object* canvas) {
+    CanvasGroup* group = W::Layer(world, "PanelSetting", canvas);
+    settings.CanvasGroup = group;
+    Object* root = &group->Owner();
+    W::FitSafeArea(root);
+    W::Dim(world, root, kDimAlpha);
+    RectTransform* panel = W::Rect(world, "Panel", root, kCentre, {860, 1100});
+    W::AddImage(panel, kPanel);
+    Object* box = &panel->Owner();
+    W::AddText(W::Rect(world, "Title", box, kTop, {760, 100}, {0, -90}), "SETTINGS", 60, kGold);
+
+    RectTransform* field = W::Rect(world, "TextName", box, kCentre, {600, 110}, {0, 300});
+    W::AddImage(field, kBar);
+    auto* input = field->Owner().AddComponent<InputField>();
+    input->TextComponent = W::AddText(W::Full(world, "Text", &field->Owner()), "", 48);
+    input->Placeholder = W::AddText(W::Full(world, "Placeholder", &field->Owner()), "NAME", 48,
+                                    Color::White().WithAlpha(0.4f));
+    settings.TextName = input;
+
+    SettingController* s = &settings;
+    SwitchRow(
+        world, box, "Sound", "SOUND", 140, [s] { s->OnButtonSound(); }, &s->ObjectSoundOn,
+        &s->ObjectSoundOff);
+    SwitchRow(
+        world, box, "Music", "MUSIC", 10, [s] { s->OnButtonMusic(); }, &s->ObjectMusicOn,
+        &s->ObjectMusicOff);
+    SwitchRow(
+        world, box, "Vibration", "VIBRATION", -120, [s] { s->OnButtonVibration(); },
+        &s->ObjectVibrationOn, &s->ObjectVibrationOff);
+    W::AddButton(world, "ButtonChinhSach", box, kCentre, {600, 110}, {0, -280}, "PRIVACY POLICY",
+                 kButton, [s] { s->OnButtonChinhSach(); });
+    W::AddButton(world, "ButtonBack", box, kCentre, {600, 110}, {0, -420}, "BACK", kGold,
+                 [s] { s->OnButtonBack(); });
+    Button* close = W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "",
+                                 kButton, [s] { s->OnButtonBack(); });
+    W::AddIcon(world, &close->Owner(), "close", 60);
+
+    settings.Che = W::Blocker(world, canvas, "CheSetting");
+    settings.ShowMessage = NameMessage(world, box);
+}
+
+// The level's own settings overlay carries the second set of sound and vibration switches.
+void BuildOverlaySwitches(World& world, SettingController& settings, Object* box) {
+    SettingController* s = &settings;
+    Button* sound = W::AddButton(world, "ButtonSound", box, kCentre, {200, 100}, {-120, -240}, "",
+                                 kButton, [s] { s->OnButtonSound(); });
+    SwitchIcons(world, &sound->Owner(), &s->ObjectSoundOn1, &s->ObjectSoundOff1);
+    Button* vibration = W::AddButton(world, "ButtonVibration", box, kCentre, {200, 100},
+                                     {120, -240}, "", kButton, [s] { s->OnButtonVibration(); });
+    SwitchIcons(world, &vibration->Owner(), &s->ObjectVibrationOn1, &s->ObjectVibrationOff1);
+}
+
+}  // namespace hexolo::SettingsScreen

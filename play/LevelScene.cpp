@@ -1,0 +1,171 @@
+#include "play/LevelScene.h"
+
+#include <string>
+
+#include "board/CellLane.h"
+#include "board/templates/BoardTemplates.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "look/Effects.h"
+#include "look/Palette.h"
+#include "look/TilePalette.h"
+#include "look/Widgets.h"
+#include "play/EffectEat.h"
+#include "play/GameController.h"
+
+namespace hexolo::LevelScene {
+
+namespace W = Widgets;
+using namespace Look;
+
+namespace {
+
+void BuildLooks(GameController& game) {
+    game.ListCellMaterial.clear();
+    for (size_t id = 0; id < TilePalette::Hex.size(); ++id)
+        game.ListCellMaterial.push_back(Materials{TilePalette::TileSlotMaterials(id)});
+    game.ListColor = TilePalette::HighlightColors();
+    game.MaterialActiveLane = MakeMaterial("ActiveLane", Color::White());
+    // The plain look matches the plate the cell template starts with; the tutorial dims it.
+    game.MaterialDeactiveLane = MakeMaterial("DeactiveLane", Color::FromHex(0x3b4a6b));
+    game.MaterialTutorial = MakeMaterial("TutorialLane", Color::FromHex(0x1f2638));
+    game.MaterialLock = MakeMaterial("LockLane", Color::FromHex(0x7A6A58));
+}
+
+void BuildHolders(World& world, GameController& game) {
+    game.CanvasWorld = world.CreateObject("CanvasWorld");
+    Object* tilt = world.CreateObject("BoardTilt", game.CanvasWorld);
+    tilt->SetLocalPosition({0, BoardCentreY, 0});
+    tilt->SetLocalEulerAngles({BoardTilt, 0, 0});
+    game.ParentCell = world.CreateObject("ParentCell", tilt);
+    game.CellMap = [](World& w, Object* parent, std::string name) {
+        return BoardTemplates::CreateCell(w, parent, std::move(name));
+    };
+
+    Object* tray = world.CreateObject("BottomCell", game.CanvasWorld);
+    tray->SetLocalPosition({0, TrayY, 0});
+    tray->SetLocalEulerAngles({BoardTilt, 0, 0});
+    for (size_t i = 0; i < game.BottomCell.size(); ++i) {
+        CellLane* slot = BoardTemplates::CreateCell(world, tray, "Bottom" + std::to_string(i));
+        slot->Owner().SetLocalPosition({TraySpacing * (static_cast<float>(i) - 1.f), 0, 0});
+        // A tray slot shows its stack only, no plate.
+        if (slot->LaneObject != nullptr) slot->LaneObject->Visible = false;
+        game.BottomCell[i] = slot;
+    }
+
+    game.FreeCellParent = world.CreateObject("FreeCellParent", game.CanvasWorld);
+    game.Pools.FreeCellParent = game.FreeCellParent;
+
+    // The win: a gold burst over the board while the result waits to show.
+    game.EffectEnd =
+        Effects::Burst(world, "EffectEnd", game.CanvasWorld, 1.5f, kGold, 80, 1.2f, 3.f);
+    for (size_t i = 0; i < game.ListEffectRevival.size(); ++i)
+        game.ListEffectRevival[i] =
+            Effects::Burst(world, "EffectRevival" + std::to_string(i), game.CanvasWorld, 0.8f,
+                           Color::White(), 24, 0.6f, 1.2f);
+}
+
+// The eat marks: a glowing hexagon a little wider than a tile, drawn round the top tile of a
+// stack that the dragged stack would clear.
+void BuildEatEffects(World& world, GameController& game) {
+    game.ListColorEat = TilePalette::HighlightColors();
+    game.EffectEatParent = world.CreateObject("EffectEatParent", game.CanvasWorld);
+    game.EffectEatParent->SetActive(false);
+    game.EffectEatTemplate = [](World& w, Object* parent) {
+        // Its own thin plate: the holder it sits in is scaled up to tile size.
+        Object* mark = w.CreateObject("EffectEat", parent);
+        mark->SetActive(false);
+        auto* renderer = mark->AddComponent<MeshRenderer>();
+        renderer->MeshData = Shapes::HexPlate(0.0125f, 0.0002f);
+        renderer->Materials = {MakeMaterial("EffectEat", Color::White(), 1.f)};
+        auto* effect = mark->AddComponent<EffectEat>();
+        effect->Sprite = mark->GetComponent<MeshRenderer>();
+        return effect;
+    };
+}
+
+Text* BoosterButton(World& world, Object* parent, float x, std::string name, std::string icon,
+                    std::function<void()> onClick, Object** button, Object** lock) {
+    Button* skill = W::AddButton(world, name, parent, kBottom, {180, 180}, {x, 150}, "", kButton,
+                                 std::move(onClick));
+    *button = &skill->Owner();
+    W::AddIcon(world, *button, std::move(icon), 110);
+    RectTransform* count = W::Rect(world, "Count", *button, {1, 1}, {70, 70}, {-10, -10});
+    W::AddImage(count, kGold, "circle");
+    Text* label = W::AddText(count, "1", 40);
+    RectTransform* locked = W::Rect(world, "Lock" + name, parent, kBottom, {180, 180}, {x, 150});
+    W::AddImage(locked, kLocked, "icon_lock");
+    *lock = &locked->Owner();
+    return label;
+}
+
+void BuildInGameScreen(World& world, GameController& game, Object* canvas) {
+    CanvasGroup* group = W::Layer(world, "Group", canvas);
+    game.Group = group;
+    Object* root = &group->Owner();
+
+    RectTransform* top = W::Rect(world, "TopBar", root, kTop, {1000, 220}, {0, -170});
+    W::AddImage(top, kPanel);
+    game.TextLevel = W::AddText(
+        W::Rect(world, "TextLevel", &top->Owner(), kTop, {600, 70}, {0, -50}), "Level 1", 52);
+    RectTransform* bar = W::Rect(world, "ScoreBar", &top->Owner(), kCentre, {760, 46}, {0, -20});
+    W::AddImage(bar, kBar);
+    game.FillScore = W::AddImage(W::Full(world, "FillScore", &bar->Owner()), kGold);
+    game.FillScore->Fill = FillMethod::Horizontal;
+    game.FillScore->FillAmount = 0;
+    game.TextScore = W::AddText(W::Full(world, "TextScore", &bar->Owner()), "0/0", 34);
+
+    Button* setting = W::AddButton(world, "ButtonSetting", root, {1, 1}, {110, 110}, {-110, -170},
+                                   "", kButton, [&game] { game.OnButtonSetting(); });
+    W::AddIcon(world, &setting->Owner(), "gear", 80);
+
+    game.TextSkillHammer = BoosterButton(
+        world, root, -250, "SkillHammer", "hammer", [&game] { game.OnButtonSkillHammer(); },
+        &game.SkillHammer, &game.LockSkillHammer);
+    game.TextSkillHand = BoosterButton(
+        world, root, 0, "SkillHand", "swap", [&game] { game.OnButtonSkillHand(); }, &game.SkillHand,
+        &game.LockSkillHand);
+    game.TextSkillSpawn = BoosterButton(
+        world, root, 250, "SkillSpawn", "refresh", [&game] { game.OnButtonSkillSpawn(); },
+        &game.SkillSpawn, &game.LockSkillSpawn);
+    W::FitSafeArea(root);
+}
+
+void BuildSettingOverlay(World& world, GameController& game, Object* canvas) {
+    CanvasGroup* overlay = W::Layer(world, "CanvasSetting", canvas);
+    game.CanvasSetting = overlay;
+    Object* root = &overlay->Owner();
+    W::Dim(world, root, kDimAlpha);
+    RectTransform* panel = W::Rect(world, "Panel", root, kCentre, {760, 620});
+    W::AddImage(panel, kPanel);
+    W::AddText(W::Rect(world, "Title", &panel->Owner(), kTop, {600, 90}, {0, -80}), "SETTINGS",
+               kTitleSize, kGold);
+    W::AddButton(world, "ButtonHome", &panel->Owner(), kCentre, {460, 120}, {0, 40}, "HOME",
+                 kButton, [&game] { game.OnButtonHome(); });
+    W::AddButton(world, "ButtonReset", &panel->Owner(), kCentre, {460, 120}, {0, -110}, "REPLAY",
+                 kButton, [&game] { game.OnButtonReset(); });
+    W::AddButton(world, "ButtonClose", &panel->Owner(), {1, 1}, {90, 90}, {-50, -50}, "X", kLocked,
+                 [&game] { game.MoveSetting(); });
+}
+
+}  // namespace
+
+void BuildBoard(World& world, GameController& game) {
+    BuildLooks(game);
+    BuildHolders(world, game);
+    BuildEatEffects(world, game);
+}
+
+void BuildScreen(World& world, GameController& game, Object* canvas) {
+    BuildInGameScreen(world, game, canvas);
+    BuildSettingOverlay(world, game, canvas);
+}
+
+}  // namespace hexolo::LevelScene

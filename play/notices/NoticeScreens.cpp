@@ -1,0 +1,117 @@
+#include "play/notices/NoticeScreens.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "look/Palette.h"
+#include "look/Widgets.h"
+#include "play/GameController.h"
+#include "play/notices/NotificationNewBooster.h"
+#include "play/notices/NotificationNewTile.h"
+#include "play/notices/NotificationTarget.h"
+#include "play/notices/PopupReplay.h"
+
+namespace hexolo::NoticeScreens {
+
+namespace W = Widgets;
+using namespace Look;
+
+namespace {
+
+// A notice's layer: canvas group, centred panel, title and body labels.
+template <class T>
+T* NoticeLayer(World& world, std::string name, Object* canvas, Text** title, Text** body) {
+    CanvasGroup* group = W::Layer(world, name, canvas);
+    T* notice = group->Owner().template AddComponent<T>();
+    notice->Group = group;
+    RectTransform* panel = W::Rect(world, "Panel", &group->Owner(), kCentre, {860, 560});
+    W::AddImage(panel, kPanel);
+    *title = W::AddText(W::Rect(world, "Title", &panel->Owner(), kTop, {760, 100}, {0, -90}), "",
+                        kTitleSize, kGold);
+    *body = W::AddText(W::Rect(world, "Body", &panel->Owner(), kCentre, {760, 220}, {0, 0}), "",
+                       kBodySize);
+    return notice;
+}
+
+Button* ContinueButton(World& world, Object* notice, std::function<void()> onClick) {
+    return W::AddButton(world, "ButtonContinue", notice, kCentre, {420, 120}, {0, -200}, "CONTINUE",
+                        kButton, std::move(onClick));
+}
+
+void BuildGoal(World& world, GameController& game, Object* canvas) {
+    Text* title = nullptr;
+    Text* body = nullptr;
+    auto* target = NoticeLayer<NotificationTarget>(world, "NotifyTarget", canvas, &title, &body);
+    target->TextTarget = body;
+    game.NotifyTarget = target;
+}
+
+void BuildNewBooster(World& world, GameController& game, Object* canvas) {
+    Text* title = nullptr;
+    Text* body = nullptr;
+    auto* booster =
+        NoticeLayer<NotificationNewBooster>(world, "NotifyNewBooster", canvas, &title, &body);
+    booster->TextTitle = title;
+    booster->TextDescription = body;
+    booster->TextLevel =
+        W::AddText(W::Rect(world, "TextLevel", &booster->Owner(), kCentre, {600, 80}, {0, 340}), "",
+                   kHeadingSize);
+    booster->SpritesIcon = {"icon_hammer", "icon_swap", "icon_refresh"};
+    ContinueButton(world, &booster->Owner(), [booster] { booster->OnButtonContinue(); });
+    booster->Che = W::Blocker(world, canvas, "CheBooster");
+    game.NotifyNewBooster = booster;
+}
+
+void BuildNewTile(World& world, GameController& game, Object* canvas) {
+    Text* title = nullptr;
+    Text* body = nullptr;
+    auto* tile = NoticeLayer<NotificationNewTile>(world, "NotifyNewTile", canvas, &title, &body);
+    tile->TextTitle = title;
+    tile->TextDescription = body;
+    // Wood and ice, as hexagons in their cover colours.
+    const std::pair<const char*, Color> icons[] = {{"IconWood", kWood}, {"IconIce", kIce}};
+    for (const auto& [icon, colour] : icons) {
+        RectTransform* rect = W::Rect(world, icon, &tile->Owner(), kCentre, {160, 160}, {0, 380});
+        W::AddImage(rect, colour, "hex");
+        tile->ObjectIcons.push_back(&rect->Owner());
+    }
+    ContinueButton(world, &tile->Owner(), [tile] { tile->OnButtonContinue(); });
+    tile->Che = W::Blocker(world, canvas, "CheTile");
+    game.NotifyNewTile = tile;
+}
+
+void BuildReplay(World& world, GameController& game, Object* canvas) {
+    Text* title = nullptr;
+    Text* body = nullptr;
+    auto* replay = NoticeLayer<PopupReplay>(world, "PopupReplay", canvas, &title, &body);
+    title->SetText("REPLAY?");
+    body->SetText("Start this level again?\nIt costs a life.");
+    Button* again =
+        W::AddButton(world, "ButtonReplay", &replay->Owner(), kCentre, {420, 120}, {0, -200},
+                     "REPLAY", kButton, [replay] { replay->OnButtonReplay(); });
+    replay->ButtonReplay = again->Owner().GetComponent<Image>();
+    replay->ButtonActive = "rounded";
+    replay->ButtonUnactive = "rounded";
+    Button* close = W::AddButton(world, "ButtonClose", &replay->Owner(), kCentre, {90, 90},
+                                 {380, 250}, "", kLocked, [replay] { replay->OnButtonClose(); });
+    W::AddIcon(world, &close->Owner(), "close", 60);
+    game.PopupReplay = replay;
+}
+
+}  // namespace
+
+void Build(World& world, GameController& game, Object* canvas) {
+    BuildGoal(world, game, canvas);
+    BuildNewBooster(world, game, canvas);
+    BuildNewTile(world, game, canvas);
+    BuildReplay(world, game, canvas);
+}
+
+}  // namespace hexolo::NoticeScreens
