@@ -4,15 +4,18 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/math/Vector.h"
 #include "sim/SimCommand.h"
 
 namespace hexolo {
 
 class World;
-class CellLane;
+class Object;
+class Button;
 class ManualWallClock;
 class JsonWriter;
 struct GameScene;
@@ -20,10 +23,14 @@ struct GameScene;
 // Runs driver commands against a built game scene, one command per call, and answers each
 // with one JSON text: {"ok":true,...} or {"ok":false,"error":"..."}. A failed command changes
 // nothing. Frames are 1/60 s; a manual clock (when given) moves with them.
+//
+// The commands live in one file per subsystem (sim/*Commands.cpp); each registers its commands,
+// the buttons `button` can press and its sections of the `state` answer (sim/Commands.h).
 class SimDriver {
   public:
     static constexpr float FrameTime = 1.f / 60.f;
     static constexpr float MaxWaitSeconds = 30.f;
+    using Handler = std::function<void(const SimCommand&, JsonWriter&)>;
 
     // `clock` is null when the wall clock is the system's.
     SimDriver(World& world, GameScene& scene, ManualWallClock* clock);
@@ -31,61 +38,42 @@ class SimDriver {
     // The answer to one input line; nothing for blank lines and comments.
     std::optional<std::string> Execute(std::string_view line);
     bool QuitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
 
     // Runs one frame and moves the manual clock with it.
     void Frame();
+    // Runs frames until `done` holds or the wait limit is reached; the number of frames run.
+    int RunUntil(const std::function<bool()>& done);
+    static int MaxWaitFrames();
+    // One pointer event at screen pixel `at` (y up), then one frame.
+    void SendPointer(PointerPhase phase, Vec2 at);
 
     // Set by the owner of the world for `restart`: ends the scene as a closed app would and
     // builds it again on the same store, into the same World and GameScene objects.
     std::function<void()> RestartScene;
 
-  private:
-    using Handler = std::function<void(const SimCommand&, JsonWriter&)>;
-
+    // --- For the command files ---------------------------------------------------------------
     void Register(std::string name, Handler handler);
-    void Level(const SimCommand& command, JsonWriter& out);
-    void Record(const SimCommand& command, JsonWriter& out);
-    void Tray(const SimCommand& command, JsonWriter& out);
-    void Frames(const SimCommand& command, JsonWriter& out);
-    void WaitIdle(const SimCommand& command, JsonWriter& out);
-    void Clock(const SimCommand& command, JsonWriter& out);
-    void Deal(const SimCommand& command, JsonWriter& out);
-    void State(const SimCommand& command, JsonWriter& out);
-    void Store(const SimCommand& command, JsonWriter& out);
-    void Quit(const SimCommand& command, JsonWriter& out);
-    // Window pixels of the cells, tray slots and shown buttons (SimWhereCommand.cpp).
-    void Where(const SimCommand& command, JsonWriter& out);
-    // Play: pointer events, drags of tray stacks onto cells, remote settings.
-    void Pointer(const SimCommand& command, JsonWriter& out);
-    void Place(const SimCommand& command, JsonWriter& out);
-    void Hover(const SimCommand& command, JsonWriter& out);
-    void Remote(const SimCommand& command, JsonWriter& out);
-    void RegisterPlayCommands();
-    void Restart(const SimCommand& command, JsonWriter& out);
-    void RegisterRestartCommand();
-    void SendPointer(int phase, const Vec2& screen);
-    // Drags tray slot `slot` until the stack hangs over `cell`; false when it could not be picked.
-    bool DragOver(int slot, CellLane* cell, Vec2& screen);
-    CellLane* CellArg(const SimCommand& command, size_t first) const;
-    // Boosters: in-level buttons by their handler's name, taps on cells, swap-mode drags.
-    void PressButton(const SimCommand& command, JsonWriter& out);
-    void Tap(const SimCommand& command, JsonWriter& out);
-    void Swap(const SimCommand& command, JsonWriter& out);
-    void RegisterBoosterCommands();
-    // Home and result screens: the app's start-up, waiting for a screen, the next load's
-    // record, coins for the wallet, and the "screen" part of `state`.
-    void StartUp(const SimCommand& command, JsonWriter& out);
-    void WaitScreen(const SimCommand& command, JsonWriter& out);
-    void NextRecord(const SimCommand& command, JsonWriter& out);
-    void Coins(const SimCommand& command, JsonWriter& out);
-    void WriteScreen(JsonWriter& out) const;
-    std::string ScreenName() const;
-    bool LevelSettled() const;
-    void RegisterMetaCommands();
+    // A button `button HANDLER` presses: the first object called `objectName` with a button,
+    // at or below `root()` (asked at press time; null when the screen does not exist).
+    void AddButton(std::string handler, std::function<Object*()> root, std::string objectName);
+    // The button of `handler`; null when its screen has none; throws for an unknown handler.
+    Button* FindButton(std::string_view handler) const;
+    // A section of the `state` answer; sections are written in the order they were added.
+    void AddState(std::function<void(JsonWriter&)> section);
+    void WriteState(JsonWriter& out) const;
 
-    bool Busy() const;
-    bool LevelShown() const;
-    bool NoticeWaits() const;
+    World& GetWorld() const { return world_; }
+    GameScene& Scene() const { return scene_; }
+    ManualWallClock* Clock() const { return clock_; }
+    // The record the next `level` or `start` builds from, once.
+    std::optional<std::string>& PendingRecord() { return nextRecord_; }
+
+  private:
+    struct ButtonEntry {
+        std::function<Object*()> Root;
+        std::string ObjectName;
+    };
 
     World& world_;
     GameScene& scene_;
@@ -93,12 +81,9 @@ class SimDriver {
     double clockCarry_ = 0;
     std::optional<std::string> nextRecord_;
     bool quit_ = false;
-    std::map<std::string, Handler> handlers_;
-};
-
-// A command's arguments are wrong: answered as {"ok":false,"error":message}.
-struct SimError {
-    std::string Message;
+    std::map<std::string, Handler, std::less<>> handlers_;
+    std::map<std::string, ButtonEntry, std::less<>> buttons_;
+    std::vector<std::function<void(JsonWriter&)>> stateSections_;
 };
 
 }  // namespace hexolo

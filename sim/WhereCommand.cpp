@@ -14,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "play/GameController.h"
 #include "scene/GameScene.h"
+#include "sim/Commands.h"
 #include "sim/JsonWriter.h"
+#include "sim/SimArgs.h"
 #include "sim/SimDriver.h"
 
 namespace hexolo {
@@ -78,29 +80,28 @@ void WriteButtons(JsonWriter& out, const Object& object, const std::string& pare
     for (const Object* child : object.Children()) WriteButtons(out, *child, path, map);
 }
 
-}  // namespace
-
-void SimDriver::Where(const SimCommand& command, JsonWriter& out) {
+void Where(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
+    World& world = driver.GetWorld();
     if (command.Args.size() != 2) throw SimError{"usage: where W H"};
     const auto width = ParseSimInteger(command.Args[0]);
     const auto height = ParseSimInteger(command.Args[1]);
     if (!width || !height || *width < 1 || *height < 1 || *width > 20000 || *height > 20000)
         throw SimError{"bad window size: " + command.Args[0] + " " + command.Args[1]};
-    Camera* cam = world_.MainCamera();
+    Camera* cam = world.MainCamera();
     if (cam == nullptr) throw SimError{"no camera"};
-    const GameController& game = *scene_.Game;
+    const GameController& game = *driver.Scene().Game;
     for (const CellLane* slot : game.BottomCell)
         if (slot == nullptr || slot->MoveObject == nullptr) throw SimError{"no tray"};
 
-    const int oldWidth = world_.ScreenWidth(), oldHeight = world_.ScreenHeight();
-    const int screenHeight = world_.Config().ScreenHeight;
-    world_.SetScreenSize(
+    const int oldWidth = world.ScreenWidth(), oldHeight = world.ScreenHeight();
+    const int screenHeight = world.Config().ScreenHeight;
+    world.SetScreenSize(
         static_cast<int>(std::lround(static_cast<double>(screenHeight) *
                                      static_cast<double>(*width) / static_cast<double>(*height))),
         screenHeight);
-    const WindowMap map(world_, static_cast<int>(*width), static_cast<int>(*height));
+    const WindowMap map(world, static_cast<int>(*width), static_cast<int>(*height));
     out.Key("window").BeginArray().Int(*width).Int(*height).EndArray();
-    out.Key("screen").BeginArray().Int(world_.ScreenWidth()).Int(world_.ScreenHeight()).EndArray();
+    out.Key("screen").BeginArray().Int(world.ScreenWidth()).Int(world.ScreenHeight()).EndArray();
     out.Key("size").BeginArray().Int(game.SizeX).Int(game.SizeY).EndArray();
 
     // "at" is a cell's centre; "drop" is where a finger dragging a tray stack puts that stack's
@@ -130,9 +131,16 @@ void SimDriver::Where(const SimCommand& command, JsonWriter& out) {
     out.EndArray();
 
     out.Key("buttons").BeginArray();
-    for (const Object* root : world_.Roots()) WriteButtons(out, *root, "", map);
+    for (const Object* root : world.Roots()) WriteButtons(out, *root, "", map);
     out.EndArray();
-    world_.SetScreenSize(oldWidth, oldHeight);
+    world.SetScreenSize(oldWidth, oldHeight);
+}
+
+}  // namespace
+
+void RegisterWhereCommand(SimDriver& driver) {
+    SimDriver* d = &driver;
+    driver.Register("where", [d](const SimCommand& c, JsonWriter& o) { Where(*d, c, o); });
 }
 
 }  // namespace hexolo

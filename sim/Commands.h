@@ -1,0 +1,21 @@
+#pragma once
+
+namespace hexolo {
+
+class SimDriver;
+
+// One registration function per subsystem's command file. A new feature adds its file and one
+// line here and in RegisterAllCommands.
+void RegisterAppCommands(SimDriver& driver);      // frames, clock, store, restart, quit, state
+void RegisterHomeCommands(SimDriver& driver);     // start, wait-screen, next-record; screens
+void RegisterLevelCommands(SimDriver& driver);    // level, record, tray, deal, wait-idle
+void RegisterPointerCommands(SimDriver& driver);  // pointer, place, hover
+void RegisterBoosterCommands(SimDriver& driver);  // tap, swap; the in-level buttons
+void RegisterWalletCommands(SimDriver& driver);   // coins
+void RegisterRemoteCommands(SimDriver& driver);   // remote
+void RegisterWhereCommand(SimDriver& driver);     // where
+
+// In the order their `state` sections are written.
+void RegisterAllCommands(SimDriver& driver);
+
+}  // namespace hexolo
