@@ -84,7 +84,7 @@ KeyValueStore& GameController::Store() const {
 
 void GameController::Update(float /*dt*/) {
     // Development shortcut: skip to the next level (not stored).
-    if (world_.GetInput().KeyDown(Key::Space)) {
+    if (world_.GetInput().DeveloperKeyDown(Key::Space)) {
         CurrentLevel += 1;
         if (CurrentLevel >= LevelUnlockTournament()) ActiveButtonRank();
         RestartLevel();

@@ -1,10 +1,12 @@
 // Driver commands of the app as a whole: frames, the wall clock, the store, pressing a button by
-// its handler's name, the `state` report, restarting the app, and ending the driver.
+// its handler's name or a key by its name, the `state` report, the app's pause, resume, quit
+// and restart, and ending the driver.
 #include <climits>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/KeyNames.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -89,6 +91,33 @@ void Restart(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     out.Key("resumes").Bool(game.HaveCache());
 }
 
+// A key goes down for one frame and comes up again.
+void PressKey(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
+    SimArgs::Expect(command, 1, 1, "key NAME");
+    const Key key = KeyFromName(command.Args[0]);
+    if (key == Key::Unknown) throw SimError{"unknown key: " + command.Args[0]};
+    Input& input = driver.GetWorld().GetInput();
+    input.PressKey(key);
+    driver.Frame();
+    input.ReleaseKey(key);
+    out.Key("key").String(KeyName(key));
+}
+
+// The app leaves the foreground, comes back, or quits (its components hear it), then one frame.
+void Lifecycle(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
+    SimArgs::Expect(command, 0, 0, "pause | resume | quit-app");
+    World& world = driver.GetWorld();
+    if (command.Name == "pause") world.Pause();
+    if (command.Name == "resume") world.Resume();
+    if (command.Name == "quit-app") {
+        world.Quit();
+        driver.RequestQuit();
+    } else {
+        driver.Frame();
+    }
+    out.Key("paused").Bool(world.Paused());
+}
+
 }  // namespace
 
 void RegisterAppCommands(SimDriver& driver) {
@@ -98,6 +127,9 @@ void RegisterAppCommands(SimDriver& driver) {
     driver.Register("store", [d](const SimCommand& c, JsonWriter& o) { Store(*d, c, o); });
     driver.Register("button", [d](const SimCommand& c, JsonWriter& o) { PressButton(*d, c, o); });
     driver.Register("restart", [d](const SimCommand& c, JsonWriter& o) { Restart(*d, c, o); });
+    driver.Register("key", [d](const SimCommand& c, JsonWriter& o) { PressKey(*d, c, o); });
+    for (const char* name : {"pause", "resume", "quit-app"})
+        driver.Register(name, [d](const SimCommand& c, JsonWriter& o) { Lifecycle(*d, c, o); });
     driver.Register("state", [d](const SimCommand& c, JsonWriter& o) {
         SimArgs::Expect(c, 0, 0, "state");
         d->WriteState(o);

@@ -6,7 +6,8 @@ class SimDriver;
 
 // One registration function per subsystem's command file. A new feature adds its file and one
 // line here and in RegisterAllCommands.
-void RegisterAppCommands(SimDriver& driver);      // frames, clock, store, restart, quit, state
+void RegisterAppCommands(SimDriver& driver);      // frames, clock, store, button, key, state, the
+                                                  // app's pause, resume, quit and restart
 void RegisterHomeCommands(SimDriver& driver);     // start, wait-screen, next-record; screens
 void RegisterLevelCommands(SimDriver& driver);    // level, record, tray, deal, wait-idle
 void RegisterPointerCommands(SimDriver& driver);  // pointer, place, hover

@@ -1,7 +1,7 @@
 // Headless driver: builds the game scene without a window, reads one command per line on
 // standard input and answers each with one JSON line on standard output.
 //
-//   hexolo-sim [--store PATH] [--seed N] [--now "MM/dd/yyyy HH:mm:ss"]
+//   hexolo-sim [--store PATH] [--seed N] [--now "MM/dd/yyyy HH:mm:ss"] [--dev]
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/store/CredentialStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "scene/GameScene.h"
@@ -24,11 +25,13 @@ struct Options {
     std::string StorePath;  // empty: in memory
     uint64_t Seed = 1;
     std::optional<hexolo::DateTime> Now;
+    bool Developer = false;
 };
 
 int Usage(const std::string& problem) {
     std::cerr << "hexolo-sim: " << problem << "\n"
-              << "usage: hexolo-sim [--store PATH] [--seed N] [--now \"MM/dd/yyyy HH:mm:ss\"]\n";
+              << "usage: hexolo-sim [--store PATH] [--seed N] [--now \"MM/dd/yyyy HH:mm:ss\"] "
+                 "[--dev]\n";
     return 2;
 }
 
@@ -39,6 +42,10 @@ int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--dev") {
+            options.Developer = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage("missing value for " + arg);
         const std::string value = argv[++i];
         if (arg == "--store") {
@@ -55,12 +62,18 @@ int main(int argc, char** argv) {
         }
     }
 
+    // With a store file, the secrets go to a file of their own beside it.
     std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<CredentialStore> credentials;
     if (options.StorePath.empty()) {
         store = std::make_unique<MemoryStore>();
+        credentials = std::make_unique<CredentialStore>(std::make_unique<MemoryStore>());
     } else {
         store = SqliteStore::Open(options.StorePath);
         if (store == nullptr) return Usage("cannot open store " + options.StorePath);
+        credentials = CredentialStore::Open(options.StorePath + ".credentials");
+        if (credentials == nullptr)
+            return Usage("cannot open the credential store beside " + options.StorePath);
     }
     std::unique_ptr<WallClock> clock;
     ManualWallClock* manual = nullptr;
@@ -75,15 +88,19 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        const WorldServices services{store.get(), clock.get(), &rng};
+        const WorldServices services{store.get(), clock.get(), &rng, credentials.get()};
         // emplace ends the old world before it builds the new one in the same place, so the
         // driver's references stay good across a restart.
         std::optional<World> world;
-        world.emplace(WorldConfig{}, services);
+        const auto open = [&] {
+            world.emplace(WorldConfig{}, services);
+            world->GetInput().SetDeveloperMode(options.Developer);
+        };
+        open();
         GameScene scene = GameScene::Build(*world);
         SimDriver driver(*world, scene, manual);
         driver.RestartScene = [&] {
-            world.emplace(WorldConfig{}, services);
+            open();
             scene = GameScene::Build(*world);
         };
         std::string line;

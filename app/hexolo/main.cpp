@@ -23,6 +23,7 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/store/CredentialStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/UiEventSystem.h"
 #include "meta/home/HomeController.h"
@@ -44,6 +45,7 @@ constexpr const char* kUsage =
     "  --frames N            run N frames, then exit\n"
     "  --level N             start at level index N (0 is the first level)\n"
     "  --sample              show the renderer's sample scene instead of the game\n"
+    "  --dev                 developer mode: the developer keys (Space skips a level) work\n"
     "  --script FILE         run hexolo-sim commands from FILE instead of the start-up\n"
     "  --help                show this text\n";
 
@@ -55,6 +57,7 @@ struct Options {
     int Frames = -1;
     std::optional<int> Level;
     bool Sample = false;
+    bool Developer = false;
     std::filesystem::path Script;
 };
 
@@ -107,6 +110,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.Level = Number<int>(flag, value(), 0);
         } else if (flag == "--sample") {
             o.Sample = true;
+        } else if (flag == "--dev") {
+            o.Developer = true;
         } else if (flag == "--script") {
             o.Script = std::string(value());
             if (o.Script.empty()) throw BadOption{"--script needs a file name"};
@@ -150,6 +155,14 @@ int Run(const Options& options) {
         std::fprintf(stderr, "hexolo: cannot open the store in %s\n", dataDir.c_str());
         return 1;
     }
+    // Secrets (the ranking account's password) live in a file of their own, readable by the
+    // owner only.
+    std::unique_ptr<CredentialStore> credentials =
+        CredentialStore::Open(dataDir / "credentials.db");
+    if (!credentials) {
+        std::fprintf(stderr, "hexolo: cannot open the credential store in %s\n", dataDir.c_str());
+        return 1;
+    }
     SystemWallClock clock;
     Random rng(options.Seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter())));
 
@@ -161,7 +174,8 @@ int Run(const Options& options) {
     SdlAudioPlayer audio;
     SdlInput input;
 
-    World world({}, {store.get(), &clock, &rng});
+    World world({}, {store.get(), &clock, &rng, credentials.get()});
+    world.GetInput().SetDeveloperMode(options.Developer);
     world.SetRenderer(&renderer);
     renderer.SetClearColor(SampleScene::kBackground);
     GameScene scene;
@@ -186,6 +200,7 @@ int Run(const Options& options) {
     loop.Screenshot = options.Screenshot;
     loop.FixedStep = !options.Screenshot.empty();
     int code = FrameLoop(world, window, renderer, input).Run(loop);
+    world.Quit();  // heard once, also when the frame count ran out
     Log::Info("hexolo closing");
     return code;
 }

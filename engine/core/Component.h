@@ -38,6 +38,11 @@ class Component {
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The app's lifecycle (World::Pause, Resume, Quit): leaving the foreground, coming back, and
+    // quitting. Heard by components that are enabled on active objects.
+    virtual void OnPause() {}
+    virtual void OnResume() {}
+    virtual void OnQuit() {}
 
   protected:
     Component() = default;

@@ -172,6 +172,32 @@ void World::Frame(float dt) {
     if (renderer_) renderer_->Draw(*this);
 }
 
+void World::NotifyLifecycle(const char* what, void (Component::*notify)()) {
+    // A callback may add or remove components: walk a snapshot, skipping the destroyed.
+    const std::vector<Component*> listeners = components_;
+    for (Component* c : listeners)
+        if (c != nullptr && !c->destroyed_ && !c->Owner().IsDestroyed() && c->IsActiveAndEnabled())
+            Guarded(what, [&] { (c->*notify)(); });
+}
+
+void World::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    NotifyLifecycle("OnPause", &Component::OnPause);
+}
+
+void World::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    NotifyLifecycle("OnResume", &Component::OnResume);
+}
+
+void World::Quit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    NotifyLifecycle("OnQuit", &Component::OnQuit);
+}
+
 KeyValueStore& World::Store() const {
     if (!services_.Store) throw std::logic_error("world has no key-value store");
     return *services_.Store;
@@ -180,6 +206,11 @@ KeyValueStore& World::Store() const {
 WallClock& World::Clock() const {
     if (!services_.Clock) throw std::logic_error("world has no wall clock");
     return *services_.Clock;
+}
+
+CredentialStore& World::Credentials() const {
+    if (!services_.Credentials) throw std::logic_error("world has no credential store");
+    return *services_.Credentials;
 }
 
 Random& World::Rng() const {

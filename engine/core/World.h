@@ -16,6 +16,7 @@ class Camera;
 class KeyValueStore;
 class WallClock;
 class Random;
+class CredentialStore;
 
 struct WorldConfig {
     float FixedDeltaTime = 0.02f;    // fixed-rate tick length
@@ -31,6 +32,7 @@ struct WorldServices {
     KeyValueStore* Store = nullptr;
     WallClock* Clock = nullptr;
     Random* Rng = nullptr;
+    CredentialStore* Credentials = nullptr;  // secrets, kept apart from the plain store
 };
 
 // Draws the scene at the end of a frame; the windowed build provides one.
@@ -79,6 +81,15 @@ class World {
     int ScreenHeight() const { return config_.ScreenHeight; }
     void SetScreenSize(int width, int height);
 
+    // The app's lifecycle, from the platform (window minimised, restored or closed) or the
+    // driver. Every enabled component on an active object hears it, in creation order; a pause
+    // while paused, a resume while running and a second quit are ignored.
+    void Pause();
+    void Resume();
+    void Quit();
+    bool Paused() const { return paused_; }
+    bool QuitNotified() const { return quitNotified_; }
+
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -86,6 +97,7 @@ class World {
     KeyValueStore& Store() const;
     WallClock& Clock() const;
     Random& Rng() const;
+    CredentialStore& Credentials() const;
     const WorldServices& Services() const { return services_; }
 
   private:
@@ -95,6 +107,7 @@ class World {
     void MarkDestroyed(Object* o);
     void FlushDestroyed();
     void RemoveRoot(Object* o);
+    void NotifyLifecycle(const char* what, void (Component::*notify)());
 
     WorldConfig config_;
     WorldServices services_;
@@ -113,6 +126,8 @@ class World {
     uint64_t frame_ = 0;
     bool inFrame_ = false;
     bool tearingDown_ = false;
+    bool paused_ = false;
+    bool quitNotified_ = false;
     int targetFrameRate_ = -1;
 };
 

@@ -33,6 +33,7 @@ enum class Key : int {
     Return = 13,
     Escape = 27,
     Space = ' ',
+    Delete = 127,
     Digit0 = '0',
     Digit1,
     Digit2,
@@ -85,6 +86,12 @@ enum class Key : int {
     F10,
     F11,
     F12,
+    LeftControl = 1200,
+    RightControl,
+    LeftShift,
+    RightShift,
+    LeftAlt,
+    RightAlt,
 };
 
 // Pointer and keyboard state for the frame loop. The platform (or a test) queues events
@@ -113,6 +120,15 @@ class Input {
     // takes).
     void DeliverToHandlers(const PointerEvent& e) const;
 
+    // Developer shortcuts act only in developer mode (hexolo --dev), and never while text is
+    // being typed into a field, so a name with a space in it triggers nothing.
+    void SetDeveloperMode(bool on) { developer_ = on; }
+    bool DeveloperMode() const { return developer_; }
+    // Asked whether a text field has the keyboard; set by the UI layer.
+    void SetTextEntryProbe(std::function<bool()> probe) { textEntry_ = std::move(probe); }
+    bool TextEntryActive() const { return textEntry_ && textEntry_(); }
+    bool DeveloperKeyDown(Key k) const { return developer_ && !TextEntryActive() && KeyDown(k); }
+
     bool PointerPressed() const { return activePointer_ >= 0; }
     Vec2 PointerPosition() const { return pointerPosition_; }
 
@@ -127,7 +143,9 @@ class Input {
     std::vector<PointerHandler*> handlers_;
     std::function<void(const PointerEvent&)> router_;
     std::unordered_set<int> pendingDown_, down_, held_;
+    std::function<bool()> textEntry_;
     bool multiTouch_ = false;
+    bool developer_ = false;
     int activePointer_ = -1;
     Vec2 pointerPosition_;
 };

@@ -30,6 +30,27 @@ void FrameLoop::MatchScreenToWindow() {
         world_.SetScreenSize(width, height);
 }
 
+void FrameLoop::HandleLifecycle(const SDL_Event& e) {
+    // The app leaves the foreground when its window is minimised or loses the focus (on a phone:
+    // goes to the background), and comes back when it is restored or focused again.
+    if (e.type == SDL_APP_WILLENTERBACKGROUND) world_.Pause();
+    if (e.type == SDL_APP_DIDENTERFOREGROUND) world_.Resume();
+    if (e.type == SDL_APP_TERMINATING) world_.Quit();
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            world_.Pause();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world_.Resume();
+            break;
+        default:
+            break;
+    }
+}
+
 void FrameLoop::PollEvents() {
     int w = 1, h = 1;
     window_.WindowSize(w, h);
@@ -40,6 +61,7 @@ void FrameLoop::PollEvents() {
             renderer_.ForceRedraw();
             window_.WindowSize(w, h);
         }
+        HandleLifecycle(e);
         input_.Handle(e, world_, w, h);
     }
 }
@@ -50,7 +72,10 @@ int FrameLoop::Run(const FrameLoopOptions& options) {
     for (int frame = 0; options.Frames < 0 || frame < options.Frames; ++frame) {
         MatchScreenToWindow();
         PollEvents();
-        if (input_.QuitRequested()) break;
+        if (input_.QuitRequested()) {
+            world_.Quit();
+            break;
+        }
         const bool lastFrame = frame + 1 == options.Frames;
         if (lastFrame) renderer_.ForceRedraw();
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <SDL.h>
+
 namespace hexolo {
 
 class World;
@@ -18,7 +20,8 @@ struct FrameLoopOptions {
 // Runs the world in the window: events, World::Frame, present, pacing (vsync where the
 // renderer has it, else a sleep to the world's target frame rate, 60 when unset). Frames that
 // changed nothing are not presented again. The world's screen keeps its configured height and
-// takes the window's aspect.
+// takes the window's aspect. Minimising, restoring and closing the window reach the world as
+// its pause, resume and quit.
 class FrameLoop {
   public:
     FrameLoop(World& world, SdlWindow& window, SdlRenderer& renderer, SdlInput& input)
@@ -29,6 +32,7 @@ class FrameLoop {
 
   private:
     void PollEvents();
+    void HandleLifecycle(const SDL_Event& e);
     void MatchScreenToWindow();
 
     World& world_;

@@ -49,11 +49,18 @@ UiEventSystem* UiEventSystem::Find(World& world) {
 }
 
 void UiEventSystem::OnEnable() {
-    GetWorld().GetInput().SetRouter([this](const PointerEvent& e) { Route(e); });
+    Input& input = GetWorld().GetInput();
+    input.SetRouter([this](const PointerEvent& e) { Route(e); });
+    input.SetTextEntryProbe([this] {
+        const InputField* field = Focused();
+        return field != nullptr && field->IsFocused();
+    });
 }
 
 void UiEventSystem::OnDisable() {
-    GetWorld().GetInput().SetRouter(nullptr);
+    Input& input = GetWorld().GetInput();
+    input.SetRouter(nullptr);
+    input.SetTextEntryProbe(nullptr);
     if (Component* c = Get(pressed_)) AsTarget(c)->OnUiPointerCancel();
     pressed_ = {};
     scroll_ = {};

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/KeyNames.h"
 #include "tests/support/WorldFixture.h"
 
 namespace hexolo {
@@ -77,6 +78,21 @@ TEST_F(WorldFixture, KeyDownLastsOneFrame) {
     in.PressKey(Key::Space);
     Step();
     EXPECT_TRUE(t->SpaceSeen);
+}
+
+TEST(KeyNames, NamesRoundTripAndOthersAreUnknown) {
+    const std::pair<const char*, Key> table[] = {
+        {"A", Key::A},           {"Z", Key::Z},           {"5", Key::Digit5},
+        {"Space", Key::Space},   {"F12", Key::F12},       {"LeftControl", Key::LeftControl},
+        {"Delete", Key::Delete}, {"Escape", Key::Escape},
+    };
+    for (const auto& [name, key] : table) {
+        EXPECT_EQ(KeyFromName(name), key) << name;
+        EXPECT_EQ(KeyName(key), name);
+    }
+    EXPECT_EQ(KeyFromName("q"), Key::Q) << "letters in either case";
+    for (const char* bad : {"", "F0", "F13", "Ctrl", "AA", "F1x"})
+        EXPECT_EQ(KeyFromName(bad), Key::Unknown) << bad;
 }
 
 TEST_F(WorldFixture, DisabledHandlerGetsNothing) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiEventSystem.h"
+#include "meta/settings/SettingController.h"
+
 #include <string>
 
 #include "board/BoardHost.h"
@@ -230,13 +234,31 @@ TEST_F(LevelEndTest, RestartDiscardsTheSaveAndDropsTheStreak) {
     EXPECT_EQ(StreakController::Instance->CountDownRank, 1);
 }
 
-TEST_F(LevelEndTest, SpaceKeySkipsToTheNextLevel) {
-    Load(10, "6;300;8");
-    world().GetInput().PressKey(Key::Space);
-    Step();
-    EXPECT_EQ(game().CurrentLevel, 11);
-    EXPECT_EQ(store.GetInt("CurrentLevel"), 0) << "the skip is not stored";
-    EXPECT_TRUE(BottomPanelController::Instance->RankActive);
+// Space skips a level only in developer mode, and never while a name is being typed.
+TEST_F(LevelEndTest, SpaceSkipsToTheNextLevelOnlyAsADeveloperKey) {
+    struct Case {
+        bool Developer;
+        bool Typing;
+        int32_t Level;
+    };
+    for (const Case c : {Case{false, false, 10}, Case{true, false, 11}, Case{true, true, 10}}) {
+        Load(10, "6;300;8");
+        world().GetInput().SetDeveloperMode(c.Developer);
+        if (c.Typing) {
+            scene.Settings->ShowSetting();
+            StepSeconds(0.5f);
+            UiEventSystem::Find(world())->SetFocus(scene.Settings->TextName);
+            ASSERT_TRUE(world().GetInput().TextEntryActive());
+        }
+        world().GetInput().PressKey(Key::Space);
+        Step();
+        world().GetInput().ReleaseKey(Key::Space);
+        EXPECT_EQ(game().CurrentLevel, c.Level) << c.Developer << c.Typing;
+        EXPECT_EQ(store.GetInt("CurrentLevel"), 0) << "the skip is not stored";
+        if (c.Level == 11) {
+            EXPECT_TRUE(BottomPanelController::Instance->RankActive);
+        }
+    }
 }
 
 TEST_F(LevelEndTest, BoosterLabelsShowCountsOrPlus) {

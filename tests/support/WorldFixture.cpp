@@ -12,7 +12,8 @@ void WorldFixture::TearDown() {
 
 void WorldFixture::Restart() {
     world_.reset();
-    world_ = std::make_unique<World>(WorldConfig{}, WorldServices{&store, &clock, &rng});
+    world_ =
+        std::make_unique<World>(WorldConfig{}, WorldServices{&store, &clock, &rng, &credentials});
 }
 
 void WorldFixture::Step(int frames, float dt) {

@@ -7,11 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "engine/store/CredentialStore.h"
 #include "engine/store/MemoryStore.h"
 
 namespace hexolo::testing {
 
-// A world on an in-memory store, with a fixed seed and a set clock, stepped at a fixed dt.
+// A world on an in-memory store (and credential store), with a fixed seed and a set clock,
+// stepped at a fixed dt.
 // Each test gets a fresh one; TearDown destroys the whole scene.
 class WorldFixture : public ::testing::Test {
   protected:
@@ -34,6 +36,7 @@ class WorldFixture : public ::testing::Test {
     MemoryStore store;
     ManualWallClock clock{kStartTime};
     Random rng{kSeed};
+    CredentialStore credentials{std::make_unique<MemoryStore>()};
 
   private:
     std::unique_ptr<World> world_;

@@ -154,7 +154,10 @@ TEST(SdlInputKeys, MapsPrintableAndNamedKeys) {
         {SDLK_DOWN, Key::Down},
         {SDLK_F1, Key::F1},
         {SDLK_F12, Key::F12},
-        {SDLK_LSHIFT, Key::Unknown},
+        {SDLK_LCTRL, Key::LeftControl},
+        {SDLK_LSHIFT, Key::LeftShift},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_CAPSLOCK, Key::Unknown},
     };
     for (auto [sdl, key] : table) EXPECT_EQ(SdlInput::KeyFromSdl(sdl), key) << sdl;
 }
