@@ -1,0 +1,3 @@
+#pragma once
+// A screen may not reach into the level controller.
+#include "play/GameController.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The shared protocol code knows nothing of the engine.
+#include "engine/core/World.h"
