@@ -28,6 +28,7 @@
 #include "play/notices/NoticeScreens.h"
 #include "play/tutorial/TutorialController.h"
 #include "play/tutorial/TutorialScene.h"
+#include "scene/SceneBridge.h"
 #include "services/ads/PluginController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AttributionTracking.h"
@@ -70,6 +71,8 @@ GameScene GameScene::Build(World& world) {
     // Controllers in start order: level, wallet, ads, account, services, settings and sound.
     Object* controllers = world.CreateObject("Controllers");
     scene.Controllers = controllers;
+    // First, so that the services and the account find the features above them from their start.
+    AddController<SceneBridge>(world, controllers, "SceneBridge");
     scene.Game = AddController<GameController>(world, controllers, "GameController", world);
     scene.Wallet = AddController<CurrencyManager>(world, controllers, "CurrencyManager",
                                                   world.Store(), world.Clock());
@@ -125,6 +128,8 @@ void GameScene::TearDown(World& world) {
         for (auto it = made.rbegin(); it != made.rend(); ++it) world.Destroy(*it);
         world.Destroy(Controllers);
     }
+    const std::vector<Object*> rest = world.Roots();  // camera, touch surface, event system
+    for (Object* root : rest) world.Destroy(root);
     *this = GameScene{};
 }
 

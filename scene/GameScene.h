@@ -42,7 +42,7 @@ struct GameScene {
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world);
     // Ends the scene as a closed app would: the screens first, then the controllers in the
-    // reverse of their creation order. The world stays usable.
+    // reverse of their creation order, then the rest. The world stays usable.
     void TearDown(World& world);
 };
 

@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/store/CredentialStore.h"
 #include "engine/store/SqliteStore.h"
@@ -174,7 +175,8 @@ int Run(const Options& options) {
     SdlAudioPlayer audio;
     SdlInput input;
 
-    World world({}, {store.get(), &clock, &rng, credentials.get()});
+    SdlUrlOpener browser;
+    World world({}, {store.get(), &clock, &rng, credentials.get(), &browser});
     world.GetInput().SetDeveloperMode(options.Developer);
     world.SetRenderer(&renderer);
     renderer.SetClearColor(SampleScene::kBackground);

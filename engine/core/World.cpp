@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace hexolo {
 
@@ -211,6 +212,11 @@ WallClock& World::Clock() const {
 CredentialStore& World::Credentials() const {
     if (!services_.Credentials) throw std::logic_error("world has no credential store");
     return *services_.Credentials;
+}
+
+UrlOpener& World::Browser() const {
+    static LogUrlOpener logOnly;
+    return services_.Browser != nullptr ? *services_.Browser : logOnly;
 }
 
 Random& World::Rng() const {

@@ -17,6 +17,7 @@ class KeyValueStore;
 class WallClock;
 class Random;
 class CredentialStore;
+class UrlOpener;
 
 struct WorldConfig {
     float FixedDeltaTime = 0.02f;    // fixed-rate tick length
@@ -33,6 +34,7 @@ struct WorldServices {
     WallClock* Clock = nullptr;
     Random* Rng = nullptr;
     CredentialStore* Credentials = nullptr;  // secrets, kept apart from the plain store
+    UrlOpener* Browser = nullptr;            // when null, addresses go to the log
 };
 
 // Draws the scene at the end of a frame; the windowed build provides one.
@@ -98,6 +100,7 @@ class World {
     WallClock& Clock() const;
     Random& Rng() const;
     CredentialStore& Credentials() const;
+    UrlOpener& Browser() const;
     const WorldServices& Services() const { return services_; }
 
   private:

@@ -1,0 +1,7 @@
+#include "net/NetHost.h"
+
+namespace hexolo {
+
+NetHost* NetHost::Instance = nullptr;
+
+}  // namespace hexolo

@@ -1,0 +1,7 @@
+#include "services/ServicesHost.h"
+
+namespace hexolo {
+
+ServicesHost* ServicesHost::Instance = nullptr;
+
+}  // namespace hexolo
