@@ -53,6 +53,20 @@ Image* Dim(World& world, Object* parent, float alpha) {
     return AddImage(Full(world, "Dim", parent), Color::Black().WithAlpha(alpha), "");
 }
 
+PopupParts Popup(World& world, std::string name, Object* canvas, Vec2 size, std::string title) {
+    PopupParts parts;
+    parts.Group = Layer(world, std::move(name), canvas);
+    Object* root = Own(parts.Group);
+    FitSafeArea(root);
+    Dim(world, root, Look::kDimAlpha);
+    RectTransform* panel = Rect(world, "Panel", root, Look::kCentre, size);
+    AddImage(panel, Look::kPanel);
+    parts.Box = Own(panel);
+    parts.Title = AddText(Rect(world, "Title", parts.Box, Look::kTop, {760, 100}, {0, -90}),
+                          std::move(title), Look::kTitleSize, Look::kGold);
+    return parts;
+}
+
 Button* AddButton(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 size, Vec2 at,
                   std::string caption, Color tint, std::function<void()> onClick) {
     RectTransform* rect = Rect(world, std::move(name), parent, anchor, size, at);

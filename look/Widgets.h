@@ -35,6 +35,15 @@ Image* AddImage(RectTransform* rect, Color tint, std::string sprite = "rounded")
 Text* AddText(RectTransform* rect, std::string text, float fontSize, Color tint = Color::White());
 // A full-screen layer with its own canvas group, starting hidden (inactive, alpha 0).
 CanvasGroup* Layer(World& world, std::string name, Object* parent);
+// The parts of a popup made by Popup().
+struct PopupParts {
+    CanvasGroup* Group = nullptr;
+    Object* Box = nullptr;  // the panel, where the popup's widgets go
+    Text* Title = nullptr;
+};
+// A hidden popup layer on `canvas`, kept inside the safe area: a dim layer, a centred panel
+// (Box) of `size`, and a gold title at its top.
+PopupParts Popup(World& world, std::string name, Object* canvas, Vec2 size, std::string title);
 // A full-screen translucent black layer behind a popup.
 Image* Dim(World& world, Object* parent, float alpha);
 // A rounded button with a caption that calls `onClick`.

@@ -20,16 +20,9 @@ namespace W = Widgets;
 using namespace Look;
 
 void Build(World& world, BuyHeart& lives, Object* canvas) {
-    CanvasGroup* group = W::Layer(world, "PopupHeart", canvas);
-    lives.Group = group;
-    Object* root = &group->Owner();
-    W::FitSafeArea(root);
-    W::Dim(world, root, kDimAlpha);
-    RectTransform* panel = W::Rect(world, "Panel", root, kCentre, {860, 900});
-    W::AddImage(panel, kPanel);
-    Object* box = &panel->Owner();
-    W::AddText(W::Rect(world, "Title", box, kTop, {760, 100}, {0, -90}), "LIVES", kTitleSize,
-               kGold);
+    const W::PopupParts popup = W::Popup(world, "PopupHeart", canvas, {860, 900}, "LIVES");
+    lives.Group = popup.Group;
+    Object* box = popup.Box;
     for (int i = 0; i < CurrencyManager::MaxHeart; ++i) {
         const float x = 130.f * (static_cast<float>(i) - 2.f);
         RectTransform* slot =

@@ -67,15 +67,9 @@ std::function<void(const std::string&)> NameMessage(World& world, Object* box) {
 }  // namespace
 
 void Build(World& world, SettingController& settings, Object* canvas) {
-    CanvasGroup* group = W::Layer(world, "PanelSetting", canvas);
-    settings.CanvasGroup = group;
-    Object* root = &group->Owner();
-    W::FitSafeArea(root);
-    W::Dim(world, root, kDimAlpha);
-    RectTransform* panel = W::Rect(world, "Panel", root, kCentre, {860, 1100});
-    W::AddImage(panel, kPanel);
-    Object* box = &panel->Owner();
-    W::AddText(W::Rect(world, "Title", box, kTop, {760, 100}, {0, -90}), "SETTINGS", 60, kGold);
+    const W::PopupParts popup = W::Popup(world, "PanelSetting", canvas, {860, 1100}, "SETTINGS");
+    settings.CanvasGroup = popup.Group;
+    Object* box = popup.Box;
 
     RectTransform* field = W::Rect(world, "TextName", box, kCentre, {600, 110}, {0, 300});
     W::AddImage(field, kBar);

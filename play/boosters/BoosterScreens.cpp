@@ -50,16 +50,11 @@ void BuildSkillHint(World& world, GameController& game, Object* canvas) {
 }
 
 void BuildBuySkill(World& world, GameController& game, Object* canvas) {
-    CanvasGroup* group = W::Layer(world, "BuySkill", canvas);
-    auto* popup = group->Owner().AddComponent<BuySkill>();
-    popup->Group = group;
-    Object* root = &group->Owner();
-    W::Dim(world, root, kDimAlpha);
-    RectTransform* panel = W::Rect(world, "Panel", root, kCentre, {860, 900});
-    W::AddImage(panel, kPanel);
-    Object* box = &panel->Owner();
-    popup->TextTitle =
-        W::AddText(W::Rect(world, "Title", box, kTop, {760, 100}, {0, -90}), "", kTitleSize, kGold);
+    const W::PopupParts parts = W::Popup(world, "BuySkill", canvas, {860, 900}, "");
+    auto* popup = parts.Group->Owner().AddComponent<BuySkill>();
+    popup->Group = parts.Group;
+    Object* box = parts.Box;
+    popup->TextTitle = parts.Title;
     RectTransform* icon = W::Rect(world, "Icon", box, kCentre, {200, 200}, {0, 200});
     popup->ImageIcon = W::AddImage(icon, Color::White(), kBoosterIcons[0]);
     popup->ImageIcon->RaycastTarget = false;
