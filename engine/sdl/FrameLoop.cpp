@@ -69,6 +69,7 @@ void FrameLoop::PollEvents() {
 int FrameLoop::Run(const FrameLoopOptions& options) {
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    int unchanged = 0;  // frames in a row that drew nothing new
     for (int frame = 0; options.Frames < 0 || frame < options.Frames; ++frame) {
         MatchScreenToWindow();
         PollEvents();
@@ -95,6 +96,13 @@ int FrameLoop::Run(const FrameLoopOptions& options) {
             Log::Info("screenshot written to " + options.Screenshot.string());
         }
         if (!renderer_.LastDrawSkipped()) SDL_RenderPresent(window_.Renderer());
+        unchanged = renderer_.LastDrawSkipped() ? unchanged + 1 : 0;
+        if (unchanged >= 2 && !options.FixedStep && options.IdleWaitSeconds > 0) {
+            // Idle: an input event wakes the loop at once; timers and routines are polled every
+            // IdleWaitSeconds, and the frame after the wait gets the real time that passed.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(options.IdleWaitSeconds * 1000.0));
+            continue;
+        }
 
         // Without vsync (or when nothing was presented) wait out the rest of the frame.
         if (!window_.HasVsync() || renderer_.LastDrawSkipped()) {
