@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "board/BoardLayout.h"
 #include "board/CellHexa.h"
 #include "board/catalogue/LevelHexa.h"
 #include "board/catalogue/LevelRecord.h"
@@ -215,25 +216,9 @@ void GameController::BuildLevel() {
             throw std::runtime_error("cell record names no cell: " + std::to_string(record.H));
         CellLane* cell = ListCellMap[static_cast<size_t>(map->RowOf(record.H))]
                                     [static_cast<size_t>(map->ColOf(record.H))];
-        switch (record.Kind) {
-            case CellRecordKind::WATCH:
-                cell->SetWatch();
-                break;
-            case CellRecordKind::LOCK:
-                cell->SetLock(record.Count, "");
-                break;
-            case CellRecordKind::ICE:
-                cell->SetIce(record.Count, record.StackText);
-                CountIce += 1;
-                break;
-            case CellRecordKind::WOOD:
-                cell->SetWood(record.Count);
-                CountWood += 1;
-                break;
-            case CellRecordKind::STACK:
-                cell->SetDefaultLane(record.StackText);
-                break;
-        }
+        BoardLayout::ApplyCellRecord(*cell, record);
+        if (record.Kind == CellRecordKind::ICE) CountIce += 1;
+        if (record.Kind == CellRecordKind::WOOD) CountWood += 1;
     }
 
     for (CellLane* slot : BottomCell)
@@ -255,25 +240,9 @@ void GameController::BuildLevel() {
 void GameController::LayOutBoard(int32_t sizeX, int32_t sizeY, const std::vector<int32_t>& slots) {
     SizeX = sizeX;
     SizeY = sizeY;
-    ListCellMap.assign(static_cast<size_t>(SizeY),
-                       std::vector<CellLane*>(static_cast<size_t>(SizeX), nullptr));
-    for (int32_t row = 0; row < SizeY; ++row) {
-        for (int32_t col = 0; col < SizeX; ++col) {
-            if (slots[static_cast<size_t>(row * SizeX + col)] < 0) continue;
-            const Vec3 position{
-                SpaceX * (1 - SizeX) * 0.5f + SpaceX * static_cast<float>(col),
-                SpaceY * (static_cast<float>(col % 2) * 0.5f +
-                          static_cast<float>(SizeY - 1) * 0.5f - static_cast<float>(row)),
-                0};
-            CellLane* cell =
-                CellMap(world_, ParentCell, std::to_string(row) + "_" + std::to_string(col));
-            cell->Owner().SetLocalPosition(position);
-            cell->x = row;
-            cell->y = col;
-            cell->FirstPos = position;
-            ListCellMap[static_cast<size_t>(row)][static_cast<size_t>(col)] = cell;
-        }
-    }
+    ListCellMap = BoardLayout::LayOut(
+        SizeX, SizeY, slots, SpaceX, SpaceY,
+        [this](std::string name) { return CellMap(world_, ParentCell, std::move(name)); });
 }
 
 void GameController::FillTutorialTray() {

@@ -86,6 +86,8 @@ class GameController : public Component, public LevelFlow {
     // Where a fresh level's record comes from; the catalogue by the selection rule unless a
     // tool puts another source in.
     std::function<std::string(int32_t level)> LevelRecordSource;
+    // Set while the level generator tool is present: lock and watch icons then keep their turn.
+    bool LevelGeneratorPresent = false;
 
     // --- Scene: board ------------------------------------------------------------------------
     Object* ParentCell = nullptr;

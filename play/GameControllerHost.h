@@ -23,7 +23,7 @@ class GameController::Host : public BoardHost {
     MaterialRef MaterialTutorial() override { return game_.MaterialTutorial; }
     MaterialRef MaterialLock() override { return game_.MaterialLock; }
     Object* ParentCell() override { return game_.ParentCell; }
-    bool HasLevelGenerator() override { return false; }
+    bool HasLevelGenerator() override { return game_.LevelGeneratorPresent; }
     Vec3 FillScorePosition() override;
     void SetTextScore() override { game_.SetTextScore(); }
     void ShowEffectPencil() override {}

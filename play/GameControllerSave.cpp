@@ -2,55 +2,14 @@
 // its own short form, the score and the move count.
 #include <string>
 
+#include "board/BoardText.h"
 #include "engine/store/KeyValueStore.h"
 #include "play/GameController.h"
 
 namespace hexolo {
 
-namespace {
-
-void AppendRuns(std::string& out, const std::vector<DataHexa>& runs) {
-    for (const DataHexa& run : runs) {
-        out += std::to_string(run.ColorId);
-        out += std::to_string(run.CountColor);
-    }
-}
-
-}  // namespace
-
 std::string GameController::BoardSaveString() const {
-    std::string out = std::to_string(MapId) + ";" + std::to_string(TargetScore) + ";" +
-                      std::to_string(MinCountColor);
-    for (const auto& row : ListCellMap) {
-        for (const CellLane* cell : row) {
-            if (cell == nullptr) continue;
-            const std::string h = ";" + std::to_string(cell->x * SizeX + cell->y) + ",";
-            switch (cell->TypeLane) {
-                case TypeLane::DEFAULT:
-                    if (cell->DataCell.empty()) break;
-                    out += h;
-                    AppendRuns(out, cell->DataCell);
-                    break;
-                case TypeLane::WATCH:
-                    out += h + "W";
-                    break;
-                case TypeLane::LOCK:
-                    out += h + "L," + std::to_string(cell->CountLock);
-                    break;
-                case TypeLane::ICE:
-                    out += h + "ICE," + std::to_string(cell->CountIce);
-                    if (!cell->DataCell.empty()) {
-                        out += ",";
-                        AppendRuns(out, cell->DataCell);
-                    }
-                    break;
-                case TypeLane::WOOD:
-                    out += h + "WOOD," + std::to_string(cell->CountWood);
-                    break;
-            }
-        }
-    }
-    return out;
+    return BoardLevelString(MapId, TargetScore, MinCountColor, SizeX, ListCellMap);
 }
 
 std::string GameController::TraySaveString() const {
@@ -59,8 +18,7 @@ std::string GameController::TraySaveString() const {
     for (size_t i = 0; i < BottomCell.size(); ++i) {
         const CellLane* slot = BottomCell[i];
         if (slot == nullptr || slot->DataCell.empty()) continue;
-        out += std::to_string(i) + ",";
-        AppendRuns(out, slot->DataCell);
+        out += std::to_string(i) + "," + FormatStackText(slot->DataCell);
         if (i < last) out += ";";
     }
     return out;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "tools/ToolScene.h"
+
 namespace hexolo {
 
 class World;
@@ -41,6 +43,9 @@ struct GameScene {
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world);
+    // A developer tool's scene instead (tools/): the camera, the canvas, the controllers with the
+    // level controller the tool borrows from, and the tool; none of the game's features.
+    static GameScene BuildTool(World& world, ToolKind kind, const ToolSettings& settings);
     // Ends the scene as a closed app would: the screens first, then the controllers in the
     // reverse of their creation order, then the rest. The world stays usable.
     void TearDown(World& world);

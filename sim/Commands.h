@@ -15,6 +15,7 @@ void RegisterBoosterCommands(SimDriver& driver);  // tap, swap; the in-level but
 void RegisterWalletCommands(SimDriver& driver);   // coins
 void RegisterRemoteCommands(SimDriver& driver);   // remote
 void RegisterWhereCommand(SimDriver& driver);     // where
+void RegisterToolCommands(SimDriver& driver);     // tool, click; the tools' part of state
 
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);

@@ -121,6 +121,7 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterWalletCommands(driver);
     RegisterRemoteCommands(driver);
     RegisterWhereCommand(driver);
+    RegisterToolCommands(driver);
 }
 
 }  // namespace hexolo

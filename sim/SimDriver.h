@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vector.h"
 #include "sim/SimCommand.h"
+#include "tools/ToolScene.h"
 
 namespace hexolo {
 
@@ -51,6 +52,9 @@ class SimDriver {
     // Set by the owner of the world for `restart`: ends the scene as a closed app would and
     // builds it again on the same store, into the same World and GameScene objects.
     std::function<void()> RestartScene;
+    // Set by the owner of the world for `tool`: ends the scene and builds the developer tool's
+    // scene in its place, into the same World and GameScene objects.
+    std::function<void(ToolKind)> OpenTool;
 
     // --- For the command files ---------------------------------------------------------------
     void Register(std::string name, Handler handler);

@@ -47,6 +47,18 @@ void WriteRuns(JsonWriter& out, const std::vector<DataHexa>& runs) {
 
 }  // namespace
 
+void WriteCell(JsonWriter& out, const CellLane& cell) {
+    out.Key("row").Int(cell.x);
+    out.Key("col").Int(cell.y);
+    out.Key("type").String(TypeName(cell.TypeLane));
+    out.Key("runs");
+    WriteRuns(out, cell.DataCell);
+    out.Key("lock").Int(cell.CountLock);
+    out.Key("ice").Int(cell.CountIce);
+    out.Key("wood").Int(cell.CountWood);
+    out.Key("tiles").Int(static_cast<int64_t>(cell.ListHexaObject.size()));
+}
+
 void WriteTray(JsonWriter& out, const GameController& game) {
     out.Key("tray").BeginArray();
     for (const CellLane* slot : game.BottomCell) {
@@ -76,15 +88,7 @@ void WriteLevel(JsonWriter& out, const GameController& game) {
     out.Key("cells").BeginArray();
     for (const CellLane* cell : game.BoardCells()) {
         out.BeginObject();
-        out.Key("row").Int(cell->x);
-        out.Key("col").Int(cell->y);
-        out.Key("type").String(TypeName(cell->TypeLane));
-        out.Key("runs");
-        WriteRuns(out, cell->DataCell);
-        out.Key("lock").Int(cell->CountLock);
-        out.Key("ice").Int(cell->CountIce);
-        out.Key("wood").Int(cell->CountWood);
-        out.Key("tiles").Int(static_cast<int64_t>(cell->ListHexaObject.size()));
+        WriteCell(out, *cell);
         out.EndObject();
     }
     out.EndArray();

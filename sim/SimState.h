@@ -4,11 +4,14 @@ namespace hexolo {
 
 class JsonWriter;
 class GameController;
+class CellLane;
 
 // The level's state as the driver reports it, written into an open JSON object.
 namespace SimState {
 
 void WriteLevel(JsonWriter& out, const GameController& game);
+// A cell's fields (row, col, type, runs, lock, ice, wood, tiles) into an open object.
+void WriteCell(JsonWriter& out, const CellLane& cell);
 // "tray": the three slots' runs, [[colour, count], ...] each.
 void WriteTray(JsonWriter& out, const GameController& game);
 // "eat": [[row, col, colour], ...] the cells a hovered drop would clear; "active": the hovered

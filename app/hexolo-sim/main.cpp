@@ -1,8 +1,9 @@
 // Headless driver: builds the game scene without a window, reads one command per line on
 // standard input and answers each with one JSON line on standard output.
 //
-//   hexolo-sim [--store PATH] [--seed N] [--now "MM/dd/yyyy HH:mm:ss"] [--dev]
+//   hexolo-sim [--store PATH] [--seed N] [--now "MM/dd/yyyy HH:mm:ss"] [--dev] [--data-dir DIR]
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "scene/GameScene.h"
 #include "sim/SimCommand.h"
 #include "sim/SimDriver.h"
+#include "tools/ToolScene.h"
 
 namespace {
 
@@ -26,12 +28,13 @@ struct Options {
     uint64_t Seed = 1;
     std::optional<hexolo::DateTime> Now;
     bool Developer = false;
+    std::filesystem::path DataDir;  // where the tools write; empty: nowhere
 };
 
 int Usage(const std::string& problem) {
     std::cerr << "hexolo-sim: " << problem << "\n"
               << "usage: hexolo-sim [--store PATH] [--seed N] [--now \"MM/dd/yyyy HH:mm:ss\"] "
-                 "[--dev]\n";
+                 "[--dev] [--data-dir DIR]\n";
     return 2;
 }
 
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
             const auto seed = ParseSimInteger(value);
             if (!seed || *seed < 0) return Usage("bad seed: " + value);
             options.Seed = static_cast<uint64_t>(*seed);
+        } else if (arg == "--data-dir") {
+            if (value.empty()) return Usage("--data-dir needs a folder");
+            options.DataDir = value;
         } else if (arg == "--now") {
             options.Now = ParseDateTime(value);
             if (!options.Now) return Usage("bad date-time: " + value);
@@ -98,10 +104,22 @@ int main(int argc, char** argv) {
         };
         open();
         GameScene scene = GameScene::Build(*world);
+        // The developer tool on show, if any: a restart reopens it.
+        std::optional<ToolKind> tool;
+        const ToolSettings toolSettings{options.DataDir, std::nullopt};
+        const auto build = [&] {
+            scene =
+                tool ? GameScene::BuildTool(*world, *tool, toolSettings) : GameScene::Build(*world);
+        };
         SimDriver driver(*world, scene, manual);
         driver.RestartScene = [&] {
             open();
-            scene = GameScene::Build(*world);
+            build();
+        };
+        driver.OpenTool = [&](ToolKind kind) {
+            tool = kind;
+            open();
+            build();
         };
         std::string line;
         while (!driver.QuitRequested() && std::getline(std::cin, line)) {

@@ -32,6 +32,7 @@
 #include "play/GameController.h"
 #include "scene/GameScene.h"
 #include "sim/SimDriver.h"
+#include "tools/ToolScene.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ constexpr const char* kUsage =
     "  --level N             start at level index N (0 is the first level)\n"
     "  --sample              show the renderer's sample scene instead of the game\n"
     "  --dev                 developer mode: the developer keys (Space skips a level) work\n"
+    "  --tool levels|maps    with --dev: the level generator or the map editor instead of the\n"
+    "                        game (--level N: the first level the generator shows)\n"
     "  --script FILE         run hexolo-sim commands from FILE instead of the start-up\n"
     "  --help                show this text\n";
 
@@ -60,6 +63,7 @@ struct Options {
     bool Sample = false;
     bool Developer = false;
     std::filesystem::path Script;
+    std::optional<ToolKind> Tool;
 };
 
 struct BadOption {
@@ -113,6 +117,11 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.Sample = true;
         } else if (flag == "--dev") {
             o.Developer = true;
+        } else if (flag == "--tool") {
+            const std::string_view name = value();
+            o.Tool = ToolKindFromName(name);
+            if (!o.Tool)
+                throw BadOption{"--tool needs levels or maps, not '" + std::string(name) + "'"};
         } else if (flag == "--script") {
             o.Script = std::string(value());
             if (o.Script.empty()) throw BadOption{"--script needs a file name"};
@@ -120,6 +129,9 @@ std::optional<Options> Parse(int argc, char** argv) {
             throw BadOption{"unknown option '" + std::string(flag) + "'"};
         }
     }
+    if (o.Tool && !o.Developer)
+        throw BadOption{"--tool needs --dev: the tools are for developers"};
+    if (o.Tool && o.Sample) throw BadOption{"--tool and --sample show different scenes"};
     if (!o.Screenshot.empty() && o.Frames < 0) o.Frames = 1;
     return o;
 }
@@ -183,6 +195,11 @@ int Run(const Options& options) {
     GameScene scene;
     if (options.Sample) {
         BuildSampleScene(world, &audio);
+    } else if (options.Tool) {
+        // The tools write into the data folder; --level picks the generator's first level.
+        const ToolSettings settings{dataDir, options.Level};
+        scene = GameScene::BuildTool(world, *options.Tool, settings);
+        if (!options.Script.empty() && !RunScript(world, scene, options.Script)) return 2;
     } else {
         scene = GameScene::Build(world);
         if (scene.Sound != nullptr) scene.Sound->Player = &audio;

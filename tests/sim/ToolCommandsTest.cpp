@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "engine/core/World.h"
+#include "sim/SimDriver.h"
+#include "tests/engine/StoreTestSupport.h"
+#include "tests/support/scene/GameFixture.h"
+#include "tools/levels/CreateLevel.h"
+#include "tools/maps/CreateMap.h"
+
+namespace hexolo::testing {
+namespace {
+
+// The driver on the game scene, able to open a tool as hexolo-sim does.
+class ToolCommandsTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        dataDir = MakeTestDir();
+        driver = std::make_unique<SimDriver>(world(), scene, &clock);
+        driver->OpenTool = [this](ToolKind kind) {
+            scene.TearDown(world());
+            scene = GameScene::BuildTool(world(), kind, {dataDir, std::nullopt});
+        };
+    }
+    void TearDown() override {
+        driver.reset();
+        GameFixture::TearDown();
+    }
+    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
+    // The screen pixel ("at") the state gives for a cell, as "X Y".
+    std::string PixelOf(const std::string& state, const std::string& cellKey) {
+        const std::regex at(cellKey + "[^}]*\"at\":\\[(-?\\d+),(-?\\d+)\\]");
+        std::smatch m;
+        EXPECT_TRUE(std::regex_search(state, m, at)) << cellKey;
+        return m.size() == 3 ? m[1].str() + " " + m[2].str() : "";
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<SimDriver> driver;
+};
+
+TEST_F(ToolCommandsTest, ToolsNeedDeveloperModeAndAKnownName) {
+    EXPECT_EQ(Run("tool levels"),
+              "{\"ok\":false,\"error\":\"the tools are developer tools: start with --dev\"}");
+    world().GetInput().SetDeveloperMode(true);
+    EXPECT_EQ(Run("tool cards"),
+              "{\"ok\":false,\"error\":\"unknown tool: cards (levels or maps)\"}");
+    EXPECT_EQ(CreateLevel::Instance, nullptr);
+}
+
+TEST_F(ToolCommandsTest, TheLevelGeneratorIsDrivenWithKeysAndClicks) {
+    world().GetInput().SetDeveloperMode(true);
+    ASSERT_EQ(Run("tool levels"), "{\"ok\":true,\"tool\":\"levels\"}");
+    std::string state = Run("state");
+    EXPECT_NE(state.find("\"tool\":{\"name\":\"levels\",\"level\":0,\"caption\":\"Level 1\""),
+              std::string::npos)
+        << state;
+    EXPECT_NE(state.find("\"record\":\"0;100;5\""), std::string::npos);
+
+    Run("key Z");
+    const std::string click = Run("click " + PixelOf(state, "\"row\":2,\"col\":2"));
+    EXPECT_EQ(click, "{\"ok\":true,\"cell\":[2,2]}");
+    Run("key N");
+    state = Run("state");
+    EXPECT_NE(state.find("\"written\":\"\\\"0;100;5;12,ICE,1\\\",\",\"fileOk\":true"),
+              std::string::npos)
+        << state;
+    EXPECT_NE(state.find("\"status\":\"Add Ice: 1\""), std::string::npos);
+    EXPECT_EQ(Run("click 5 5"), "{\"ok\":true,\"cell\":null}");
+}
+
+TEST_F(ToolCommandsTest, TheMapEditorIsDrivenWithClicksAndButtons) {
+    world().GetInput().SetDeveloperMode(true);
+    ASSERT_EQ(Run("tool maps"), "{\"ok\":true,\"tool\":\"maps\"}");
+    const std::string state = Run("state");
+    EXPECT_EQ(Run("click " + PixelOf(state, "\"slot\":0,")), "{\"ok\":true,\"slot\":0}");
+    EXPECT_NE(Run("button CreateMap.OnButtonClick").find("\"ok\":true"), std::string::npos);
+    EXPECT_NE(Run("button CreateMap.Create").find("\"ok\":true"), std::string::npos);
+    const std::string after = Run("state");
+    const std::string map = "-1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
+    EXPECT_NE(after.find("\"map\":\"5,5;" + map + "\""), std::string::npos) << after;
+    EXPECT_NE(after.find("\"grid\":\"5,5;" + map + "\""), std::string::npos) << after;
+    EXPECT_NE(after.find("\"fileOk\":true"), std::string::npos);
+    EXPECT_NE(Run("button CreateMap.RowsMore").find("\"ok\":true"), std::string::npos);
+    EXPECT_NE(Run("state").find("\"size\":[5,6]"), std::string::npos);
+}
+
+TEST_F(ToolCommandsTest, RestartKeepsTheGameWhenNoToolIsOpen) {
+    // Without the tool the state has no tool part.
+    EXPECT_EQ(Run("state").find("\"tool\":"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hexolo::testing
