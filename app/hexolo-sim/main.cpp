@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             if (value.empty()) return Usage("--data-dir needs a folder");
             options.DataDir = value;
+            std::error_code ec;
+            std::filesystem::create_directories(options.DataDir, ec);
+            if (ec) return Usage("cannot make the data folder " + value + ": " + ec.message());
         } else if (arg == "--now") {
             options.Now = ParseDateTime(value);
             if (!options.Now) return Usage("bad date-time: " + value);

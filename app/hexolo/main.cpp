@@ -129,8 +129,7 @@ std::optional<Options> Parse(int argc, char** argv) {
             throw BadOption{"unknown option '" + std::string(flag) + "'"};
         }
     }
-    if (o.Tool && !o.Developer)
-        throw BadOption{"--tool needs --dev: the tools are for developers"};
+    if (o.Tool && !o.Developer) throw BadOption{"--tool needs --dev: the tools are for developers"};
     if (o.Tool && o.Sample) throw BadOption{"--tool and --sample show different scenes"};
     if (!o.Screenshot.empty() && o.Frames < 0) o.Frames = 1;
     return o;
