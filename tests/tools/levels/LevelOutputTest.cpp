@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "board/BoardHost.h"
 #include "board/catalogue/LevelHexa.h"
 #include "board/catalogue/LevelRecord.h"
 #include "board/catalogue/MapHexa.h"
@@ -31,6 +32,15 @@ class LevelOutputTest : public ToolFixture {
 TEST_F(LevelOutputTest, ShowsTheCatalogueLevelAsItsRecordReads) {
     EXPECT_EQ(levels().TextLevel->GetText(), "Level 7");
     EXPECT_EQ(levels().Record(), kRecord6);
+    EXPECT_TRUE(BoardHost::Instance->HasLevelGenerator()) << "icons keep their turn";
+    // Records written in board order read back unchanged: watch, lock, wood, ice over a stack.
+    for (int32_t level : {3, 39, 49, 502}) {
+        levels().CurrentLevel = level;
+        levels().LoadMap();
+        EXPECT_EQ(levels().Record(), LevelHexa::ListLevel()[static_cast<size_t>(level)]);
+    }
+    levels().CurrentLevel = 6;
+    levels().LoadMap();
     Press(Key::LeftControl);
     EXPECT_EQ(levels().CurrentLevel, 7);
     EXPECT_EQ(levels().TextLevel->GetText(), "Level 8");
