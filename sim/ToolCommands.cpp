@@ -3,6 +3,7 @@
 // `button`, and the "tool" part of `state`: the tool's board and the last text it wrote.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "board/CellLane.h"
 #include "engine/core/Object.h"
@@ -134,13 +135,15 @@ void RegisterToolCommands(SimDriver& driver) {
     SimDriver* d = &driver;
     driver.Register("tool", [d](const SimCommand& c, JsonWriter& o) { OpenTool(*d, c, o); });
     driver.Register("click", [d](const SimCommand& c, JsonWriter& o) { Click(*d, c, o); });
-    driver.AddButton("CreateMap.OnButtonClick", MapScreen, "ButtonWriteMap");
-    driver.AddButton("CreateMap.Create", MapScreen, "ButtonWriteGrid");
-    driver.AddButton("CreateMap.NewCreate", MapScreen, "ButtonNew");
-    driver.AddButton("CreateMap.ColumnsLess", MapScreen, "ButtonColumnsLess");
-    driver.AddButton("CreateMap.ColumnsMore", MapScreen, "ButtonColumnsMore");
-    driver.AddButton("CreateMap.RowsLess", MapScreen, "ButtonRowsLess");
-    driver.AddButton("CreateMap.RowsMore", MapScreen, "ButtonRowsMore");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"CreateMap.OnButtonClick", "ButtonWriteMap"},
+        {"CreateMap.Create", "ButtonWriteGrid"},
+        {"CreateMap.NewCreate", "ButtonNew"},
+        {"CreateMap.ColumnsLess", "ButtonColumnsLess"},
+        {"CreateMap.ColumnsMore", "ButtonColumnsMore"},
+        {"CreateMap.RowsLess", "ButtonRowsLess"},
+        {"CreateMap.RowsMore", "ButtonRowsMore"}};
+    for (const auto& [handler, name] : buttons) driver.AddButton(handler, MapScreen, name);
     driver.AddState([](JsonWriter& o) {
         if (const CreateLevel* levels = CreateLevel::Instance)
             WriteLevelTool(o, *levels);

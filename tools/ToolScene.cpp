@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEventSystem.h"
+#include "look/Widgets.h"
 #include "play/GameController.h"
 #include "play/LevelScene.h"
 
@@ -48,6 +49,12 @@ ToolScene ToolScene::BuildBase(World& world) {
     world.CreateObject("EventSystem")->AddComponent<UiEventSystem>();
     scene.UiCanvas = Canvas::Create(world, "CanvasTool");
     return scene;
+}
+
+Text* ToolScene::Label(World& world, Object* parent, std::string name, Vec2 anchor, Vec2 at,
+                       Vec2 box, std::string text, float size, Color tint) {
+    return Widgets::AddText(Widgets::Rect(world, std::move(name), parent, anchor, box, at),
+                            std::move(text), size, tint);
 }
 
 }  // namespace hexolo

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/math/Vector.h"
+#include "engine/render/Color.h"
 
 namespace hexolo {
 
@@ -14,6 +18,7 @@ class Canvas;
 class GameController;
 class CreateLevel;
 class CreateMap;
+class Text;
 
 // The developer tools, each in a scene of its own.
 enum class ToolKind { Levels, Maps };
@@ -52,6 +57,9 @@ struct ToolScene {
     // What both tools share: the camera, the level controller with the board's looks and
     // holders, the widget event system and the canvas.
     static ToolScene BuildBase(World& world);
+    // A label of the tools' screens: a box of `box` at `at` from `anchor` of `parent`.
+    static Text* Label(World& world, Object* parent, std::string name, Vec2 anchor, Vec2 at,
+                       Vec2 box, std::string text, float size, Color tint = Color::White());
 };
 
 }  // namespace hexolo

@@ -28,29 +28,26 @@ constexpr const char* kKeys =
     "B new level   N write   Left Ctrl next level\n"
     "R remove   Z / A ice +1 / -1   X / S wood +1 / -1";
 
-Text* Line(World& world, Object* parent, std::string name, Vec2 anchor, Vec2 at, Vec2 box,
-           std::string text, float size, Color tint = Color::White()) {
-    return W::AddText(W::Rect(world, std::move(name), parent, anchor, box, at), std::move(text),
-                      size, tint);
-}
-
 void BuildScreen(World& world, CreateLevel& tool, Object* canvas) {
     Object* root = &W::Full(world, "CreateLevelScreen", canvas)->Owner();
     RectTransform* top = W::Rect(world, "TopBar", root, kTop, {1000, 280}, {0, -170});
     W::AddImage(top, kPanel);
     Object* bar = &top->Owner();
-    tool.TextLevel = Line(world, bar, "TextLevel", kTop, {0, -50}, {900, 70}, "Level 1", 52);
-    tool.TextInfo = Line(world, bar, "TextInfo", kTop, {0, -120}, {900, 50}, "", kCaptionSize);
-    tool.TextStatus = Line(world, bar, "TextStatus", kTop, {0, -200}, {900, 60},
-                           "Click mode: none (R, Z, X, A, S)", kBodySize, kGold);
+    tool.TextLevel =
+        ToolScene::Label(world, bar, "TextLevel", kTop, {0, -50}, {900, 70}, "Level 1", 52);
+    tool.TextInfo =
+        ToolScene::Label(world, bar, "TextInfo", kTop, {0, -120}, {900, 50}, "", kCaptionSize);
+    tool.TextStatus = ToolScene::Label(world, bar, "TextStatus", kTop, {0, -200}, {900, 60},
+                                       "Click mode: none (R, Z, X, A, S)", kBodySize, kGold);
 
     RectTransform* bottom = W::Rect(world, "BottomBar", root, kBottom, {1000, 360}, {0, 210});
     W::AddImage(bottom, kPanel);
     Object* foot = &bottom->Owner();
-    tool.TextMessage =
-        Line(world, foot, "TextMessage", kTop, {0, -45}, {940, 56}, "", kCaptionSize, kGold);
-    tool.TextWritten = Line(world, foot, "TextWritten", kTop, {0, -140}, {940, 120}, "", 26);
-    Line(world, foot, "TextKeys", kBottom, {0, 65}, {940, 100}, kKeys, 30, kLockedSoft);
+    tool.TextMessage = ToolScene::Label(world, foot, "TextMessage", kTop, {0, -45}, {940, 56}, "",
+                                        kCaptionSize, kGold);
+    tool.TextWritten =
+        ToolScene::Label(world, foot, "TextWritten", kTop, {0, -140}, {940, 120}, "", 26);
+    ToolScene::Label(world, foot, "TextKeys", kBottom, {0, 65}, {940, 100}, kKeys, 30, kLockedSoft);
     W::FitSafeArea(root);
 }
 

@@ -52,12 +52,6 @@ CellLane* MakeSlot(World& world, Object* board, size_t index) {
     return cell;
 }
 
-Text* Line(World& world, Object* parent, std::string name, Vec2 anchor, Vec2 at, Vec2 box,
-           std::string text, float size, Color tint = Color::White()) {
-    return W::AddText(W::Rect(world, std::move(name), parent, anchor, box, at), std::move(text),
-                      size, tint);
-}
-
 void AddToolButton(World& world, Object* parent, std::string name, Vec2 at, float width,
                    std::string caption, std::function<void()> onClick) {
     W::AddButton(world, std::move(name), parent, kBottom, {width, 100}, at, std::move(caption),
@@ -69,16 +63,17 @@ void BuildScreen(World& world, CreateMap& tool, Object* canvas) {
     tool.ScreenRoot = root;
     RectTransform* top = W::Rect(world, "TopBar", root, kTop, {1000, 200}, {0, -130});
     W::AddImage(top, kPanel);
-    Line(world, &top->Owner(), "Title", kTop, {0, -55}, {900, 70}, "Map editor", 52);
-    tool.TextSize =
-        Line(world, &top->Owner(), "TextSize", kTop, {0, -140}, {900, 60}, "", kBodySize, kGold);
+    ToolScene::Label(world, &top->Owner(), "Title", kTop, {0, -55}, {900, 70}, "Map editor", 52);
+    tool.TextSize = ToolScene::Label(world, &top->Owner(), "TextSize", kTop, {0, -140}, {900, 60},
+                                     "", kBodySize, kGold);
 
     RectTransform* bottom = W::Rect(world, "BottomBar", root, kBottom, {1040, 560}, {0, 300});
     W::AddImage(bottom, kPanel);
     Object* foot = &bottom->Owner();
-    tool.TextMessage =
-        Line(world, foot, "TextMessage", kTop, {0, -45}, {980, 56}, "", kCaptionSize, kGold);
-    tool.TextWritten = Line(world, foot, "TextWritten", kTop, {0, -120}, {980, 100}, "", 26);
+    tool.TextMessage = ToolScene::Label(world, foot, "TextMessage", kTop, {0, -45}, {980, 56}, "",
+                                        kCaptionSize, kGold);
+    tool.TextWritten =
+        ToolScene::Label(world, foot, "TextWritten", kTop, {0, -120}, {980, 100}, "", 26);
     CreateMap* t = &tool;
     AddToolButton(world, foot, "ButtonColumnsLess", {-375, 270}, 230, "COLS -",
                   [t] { t->Resize(-1, 0); });
@@ -93,7 +88,7 @@ void BuildScreen(World& world, CreateMap& tool, Object* canvas) {
                   [t] { t->OnButtonClick(); });
     AddToolButton(world, foot, "ButtonWriteGrid", {335, 155}, 310, "WRITE GRID",
                   [t] { t->Create(); });
-    Line(world, foot, "TextKeys", kBottom, {0, 55}, {980, 90}, kKeys, 28, kLockedSoft);
+    ToolScene::Label(world, foot, "TextKeys", kBottom, {0, 55}, {980, 90}, kKeys, 28, kLockedSoft);
     W::FitSafeArea(root);
 }
 
