@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -89,9 +91,30 @@ TEST_F(ToolCommandsTest, TheMapEditorIsDrivenWithClicksAndButtons) {
     EXPECT_NE(Run("state").find("\"size\":[5,6]"), std::string::npos);
 }
 
-TEST_F(ToolCommandsTest, RestartKeepsTheGameWhenNoToolIsOpen) {
-    // Without the tool the state has no tool part.
+TEST_F(ToolCommandsTest, TheGameHasNoToolPartInItsState) {
     EXPECT_EQ(Run("state").find("\"tool\":"), std::string::npos);
+}
+
+// The driver program opens the tool, writes into the data folder it makes, and reopens the tool
+// on a restart.
+TEST(ToolProcess, HexoloSimWritesTheGeneratedLevelIntoItsDataFolder) {
+    const std::filesystem::path dir = MakeTestDir();
+    const std::filesystem::path data = dir / "data";
+    {
+        std::ofstream script(dir / "tool.sim");
+        script << "tool levels\nkey B\nkey N\nrestart\nkey N\nstate\nquit\n";
+    }
+    const std::string command = std::string(HEXOLO_SIM_BINARY) + " --dev --seed 4 --data-dir " +
+                                data.string() + " < " + (dir / "tool.sim").string() + " > " +
+                                (dir / "answers.txt").string() + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string answers = ReadBytes(dir / "answers.txt");
+    EXPECT_NE(answers.find("{\"ok\":true,\"tool\":\"levels\"}"), std::string::npos) << answers;
+    const std::string lines = ReadBytes(data / "LevelCreate.txt");
+    const size_t first = lines.find('\n');
+    ASSERT_NE(first, std::string::npos) << lines;
+    EXPECT_EQ(lines.substr(first + 1), "\"0;100;5\",\n") << "after the restart: level 1 again";
+    EXPECT_NE(answers.find("\"caption\":\"Level 1\""), std::string::npos);
 }
 
 }  // namespace
