@@ -17,7 +17,8 @@ set(RULES
   "scene: engine board look services net meta play bot tools scene"
   "sim: engine board look services net meta play bot tools scene sim"
   "app: engine board look services net meta play bot tools scene sim app"
-  "server: server net/protocol")
+  "server: server net/protocol"
+  "app/hexolo-server: app/hexolo-server server net/protocol")
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source dir> -P CheckLayers.cmake")
