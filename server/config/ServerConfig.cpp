@@ -172,6 +172,11 @@ ParsedArgs ParseServerArgs(const std::vector<std::string>& args) {
         std::string name = arg.substr(2);
         std::string value;
         const auto equals = name.find('=');
+        const std::string bare = name.substr(0, equals);
+        if (bare != "config" && FindOption(bare) == nullptr) {
+            parsed.Error = "unknown setting \"" + bare + "\"";
+            return parsed;
+        }
         if (equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.resize(equals);

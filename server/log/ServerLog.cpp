@@ -34,7 +34,7 @@ void ServerLog::Write(std::string_view level, std::string_view message) {
     std::lock_guard lock(mutex_);
     if (echo_) std::cerr << line << '\n';
     if (file_.is_open()) file_ << line << '\n' << std::flush;
-    if (capture_ != nullptr) capture_->push_back(std::move(line));
+    if (capturing_) captured_.push_back(std::move(line));
 }
 
 bool ServerLog::OpenFile(const std::filesystem::path& file) {
@@ -50,9 +50,14 @@ void ServerLog::SetEcho(bool enabled) {
     echo_ = enabled;
 }
 
-void ServerLog::SetCapture(std::vector<std::string>* lines) {
+void ServerLog::StartCapture() {
     std::lock_guard lock(mutex_);
-    capture_ = lines;
+    capturing_ = true;
+}
+
+std::vector<std::string> ServerLog::CapturedLines() const {
+    std::lock_guard lock(mutex_);
+    return captured_;
 }
 
 std::string LogSafe(std::string_view text, size_t maxLength) {

@@ -19,16 +19,18 @@ class ServerLog {
 
     bool OpenFile(const std::filesystem::path& file);
     void SetEcho(bool enabled);
-    // Tests collect the lines here; nullptr stops.
-    void SetCapture(std::vector<std::string>* lines);
+    // Keeps every line from now on, for tests to read back.
+    void StartCapture();
+    std::vector<std::string> CapturedLines() const;
 
   private:
     void Write(std::string_view level, std::string_view message);
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     bool echo_ = true;
     std::ofstream file_;
-    std::vector<std::string>* capture_ = nullptr;
+    bool capturing_ = false;
+    std::vector<std::string> captured_;
 };
 
 // Text that came from a peer, made safe for a log line: printable ASCII only, at most
