@@ -137,9 +137,10 @@ asio::awaitable<void> Connection::RequestLoop() {
         }
         CPacket packet = std::move(pending_.front());
         pending_.pop_front();
-        Answer answer = co_await asio::co_spawn(
-            context_.Workers, AnswerOnWorker(context_.Handler, session_, std::move(packet)),
-            use_awaitable);
+        // Named first: GCC 12 mishandles temporaries with destructors inside a co_await.
+        asio::awaitable<Answer> work =
+            AnswerOnWorker(context_.Handler, session_, std::move(packet));
+        Answer answer = co_await asio::co_spawn(context_.Workers, std::move(work), use_awaitable);
         session_ = std::move(answer.Session);
         for (const CPacket& reply : answer.Replies) Enqueue(reply);
     }
