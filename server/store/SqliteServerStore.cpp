@@ -113,16 +113,9 @@ std::optional<AccountRecord> SqliteServerStore::FindAccount(std::string_view use
     return account;
 }
 
+template <class Value>
 void SqliteServerStore::UpdateAccount(std::string_view sql, std::string_view userId,
-                                      int64_t value) {
-    std::lock_guard lock(mutex_);
-    SqliteDb::Transaction transaction(db_);
-    db_.Prepare(sql).Bind(1, value).Bind(2, userId).Step();
-    transaction.Commit();
-}
-
-void SqliteServerStore::UpdateAccount(std::string_view sql, std::string_view userId,
-                                      std::string_view value) {
+                                      Value value) {
     std::lock_guard lock(mutex_);
     SqliteDb::Transaction transaction(db_);
     db_.Prepare(sql).Bind(1, value).Bind(2, userId).Step();

@@ -36,9 +36,9 @@ class SqliteServerStore : public ServerStore {
 
   private:
     void Migrate();
-    // One UPDATE of a single account column, in its own transaction.
-    void UpdateAccount(std::string_view sql, std::string_view userId, int64_t value);
-    void UpdateAccount(std::string_view sql, std::string_view userId, std::string_view value);
+    // One UPDATE of a single account column (?1 the value, ?2 the id), in its own transaction.
+    template <class Value>
+    void UpdateAccount(std::string_view sql, std::string_view userId, Value value);
     int64_t CountFailures(int kind, std::string_view key, int64_t since);
 
     std::mutex mutex_;

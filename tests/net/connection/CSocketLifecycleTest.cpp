@@ -132,6 +132,21 @@ TEST_F(CSocketLifecycle, ThePeerHangingUpIsALostConnection) {
     EXPECT_TRUE(log_.Has("connection closed by the server"));
 }
 
+TEST_F(CSocketLifecycle, WritingToAPeerThatHungUpIsALostConnectionNotASignal) {
+    RawSocket peer = Connect();
+    flags_.LoginSuccess();
+    peer.Close();
+    CPacket beat;
+    beat.Create(CCommon::MT_HEART_BEAT);
+    // Without MSG_NOSIGNAL the second write after the reset would raise SIGPIPE and end the
+    // test program.
+    for (int i = 0; i < 50 && socket_->IsConnected(); ++i) {
+        socket_->Send(beat);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return LoginFlagsCleared(); }));
+}
+
 TEST_F(CSocketLifecycle, DestroyingTheSocketMidConnectEndsItsThread) {
     StartLogin();
     socket_.reset();
