@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(inChunks.size() == whole.size());
     for (size_t i = 0; i < whole.size(); ++i) {
         Require(inChunks[i].Id() == whole[i].Id());
-        Require(std::equal(inChunks[i].Payload().begin(), inChunks[i].Payload().end(),
-                           whole[i].Payload().begin(), whole[i].Payload().end()));
+        Require(std::equal(inChunks[i].PacketBuffer().begin(), inChunks[i].PacketBuffer().end(),
+                           whole[i].PacketBuffer().begin(), whole[i].PacketBuffer().end()));
         ReadAsEveryReply(whole[i]);
     }
     return 0;

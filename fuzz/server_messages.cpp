@@ -34,7 +34,7 @@ void CheckReply(CPacket reply) {
     Require(!reply.Overflow());
     Require(reply.Length() <= CCommon::MAX_BUFFER_LENGTH);
     CPacket received;
-    Require(received.Assign(reply.Id(), reply.Payload()));
+    Require(received.Assign(reply.Id(), reply.PacketBuffer()));
     switch (reply.Id()) {
         case CCommon::MT_LOGIN_RESULT: {
             const auto result = ReadMessage<LoginResult>(received);

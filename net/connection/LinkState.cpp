@@ -8,7 +8,7 @@ LinkState::LinkState(LoginFlags& account, size_t maxQueuedPackets)
 uint64_t LinkState::Replace(bool clearLogin) {
     std::lock_guard lock(mutex_);
     const uint64_t generation = ++generation_;
-    packets_.clear();
+    packetList_.clear();
     isOnConnect_ = false;
     isConnectFail_ = false;
     isDisconnect_ = false;
@@ -19,15 +19,15 @@ uint64_t LinkState::Replace(bool clearLogin) {
 
 std::optional<CPacket> LinkState::PopPacket() {
     std::lock_guard lock(mutex_);
-    if (packets_.empty()) return std::nullopt;
-    CPacket packet = std::move(packets_.front());
-    packets_.pop_front();
+    if (packetList_.empty()) return std::nullopt;
+    CPacket packet = std::move(packetList_.front());
+    packetList_.pop_front();
     return packet;
 }
 
 size_t LinkState::QueuedPackets() const {
     std::lock_guard lock(mutex_);
-    return packets_.size();
+    return packetList_.size();
 }
 
 bool LinkState::RaiseOnConnect(uint64_t generation) {
@@ -58,8 +58,8 @@ bool LinkState::RaiseDisconnect(uint64_t generation) {
 LinkState::Queued LinkState::PushPackets(uint64_t generation, std::vector<CPacket>& packets) {
     std::lock_guard lock(mutex_);
     if (generation_ != generation) return Queued::Stale;
-    if (packets_.size() + packets.size() > maxQueuedPackets_) return Queued::Full;
-    for (CPacket& packet : packets) packets_.push_back(std::move(packet));
+    if (packetList_.size() + packets.size() > maxQueuedPackets_) return Queued::Full;
+    for (CPacket& packet : packets) packetList_.push_back(std::move(packet));
     return Queued::Ok;
 }
 

@@ -52,7 +52,7 @@ class LinkState {
     const size_t maxQueuedPackets_;
     mutable std::mutex mutex_;
     std::atomic<uint64_t> generation_{0};
-    std::deque<CPacket> packets_;
+    std::deque<CPacket> packetList_;
     std::atomic<bool> isOnConnect_{false};
     std::atomic<bool> isConnectFail_{false};
     std::atomic<bool> isDisconnect_{false};

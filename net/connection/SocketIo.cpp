@@ -54,7 +54,7 @@ class SocketIo::Thread {
 
     void Post(std::function<void()> work) { asio::post(io_, std::move(work)); }
 
-    void DoConnect(uint64_t generation);
+    void Connect(uint64_t generation);
     void DoSend(uint64_t generation, std::vector<uint8_t> frame);
     void DoDropReplaced();
 
@@ -69,8 +69,8 @@ class SocketIo::Thread {
     void LogAddresses(const tcp::resolver::results_type& results);
     // The attempt failed before connecting.
     void Fail(const LinkPtr& link);
-    // The connection was lost.
-    void Lose(const LinkPtr& link);
+    // The connection was lost: IsDisconnect, login flags cleared.
+    void OnDisconnect(const LinkPtr& link);
     static void CloseSocket(Link& link);
     bool IsLive(const Link& link) const {
         return !link.Closed && state_.IsCurrent(link.Generation);
@@ -107,7 +107,7 @@ void SocketIo::Thread::CloseSocket(Link& link) {
     link.Socket.close(ignored);
 }
 
-void SocketIo::Thread::DoConnect(uint64_t generation) {
+void SocketIo::Thread::Connect(uint64_t generation) {
     if (!state_.IsCurrent(generation)) return;
     if (link_) CloseSocket(*link_);
     link_ = std::make_shared<Link>(io_, generation);
@@ -190,7 +190,7 @@ void SocketIo::Thread::OnReceive(const LinkPtr& link, const asio::error_code& er
         } else {
             log_.Error("receive failed: " + error.message());
         }
-        Lose(link);
+        OnDisconnect(link);
         return;
     }
     link->Cutter.Feed(std::span(link->ReadBuffer.data(), count));
@@ -202,14 +202,14 @@ void SocketIo::Thread::OnReceive(const LinkPtr& link, const asio::error_code& er
             return;
         case LinkState::Queued::Full:
             log_.Error("receive queue full");
-            Lose(link);
+            OnDisconnect(link);
             return;
         case LinkState::Queued::Ok:
             break;
     }
     if (link->Cutter.Broken()) {
         log_.Error("bad frame length from the server");
-        Lose(link);
+        OnDisconnect(link);
         return;
     }
     StartRead(link);
@@ -220,7 +220,7 @@ void SocketIo::Thread::DoSend(uint64_t generation, std::vector<uint8_t> frame) {
     if (!link || link->Generation != generation || !link->Connected || !IsLive(*link)) return;
     if (link->OutgoingBytes + frame.size() > settings_.MaxQueuedSendBytes) {
         log_.Error("send queue full");
-        Lose(link);
+        OnDisconnect(link);
         return;
     }
     link->OutgoingBytes += frame.size();
@@ -234,7 +234,7 @@ void SocketIo::Thread::WriteNext(const LinkPtr& link) {
                           if (link->Closed) return;
                           if (error) {
                               log_.Error("send failed: " + error.message());
-                              Lose(link);
+                              OnDisconnect(link);
                               return;
                           }
                           link->OutgoingBytes -= link->Outgoing.front().size();
@@ -255,7 +255,7 @@ void SocketIo::Thread::Fail(const LinkPtr& link) {
     CloseSocket(*link);
 }
 
-void SocketIo::Thread::Lose(const LinkPtr& link) {
+void SocketIo::Thread::OnDisconnect(const LinkPtr& link) {
     state_.RaiseDisconnect(link->Generation);
     CloseSocket(*link);
 }
@@ -266,7 +266,7 @@ SocketIo::SocketIo(const CSocketSettings& settings, NetLog& log, LinkState& stat
 SocketIo::~SocketIo() = default;
 
 void SocketIo::Connect(uint64_t generation) {
-    thread_->Post([thread = thread_.get(), generation] { thread->DoConnect(generation); });
+    thread_->Post([thread = thread_.get(), generation] { thread->Connect(generation); });
 }
 
 void SocketIo::Send(uint64_t generation, std::vector<uint8_t> frame) {

@@ -30,7 +30,7 @@ class CPacket {
     // Length of the whole frame including its header: 8 for an empty payload.
     int32_t Length() const { return HEADER + BufferLength(); }
     int32_t BufferLength() const { return static_cast<int32_t>(buffer_.size()); }
-    std::span<const uint8_t> Payload() const { return buffer_; }
+    std::span<const uint8_t> PacketBuffer() const { return buffer_; }
 
     void WriteInt(int32_t value);
     void WriteDouble(double value);

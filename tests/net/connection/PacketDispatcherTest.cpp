@@ -10,7 +10,7 @@ namespace {
 
 CPacket Received(const CPacket& built) {
     CPacket packet;
-    packet.Assign(built.Id(), built.Payload());
+    packet.Assign(built.Id(), built.PacketBuffer());
     return packet;
 }
 

@@ -10,7 +10,7 @@ namespace hexolo {
 namespace {
 
 std::vector<uint8_t> PayloadOf(const CPacket& packet) {
-    return {packet.Payload().begin(), packet.Payload().end()};
+    return {packet.PacketBuffer().begin(), packet.PacketBuffer().end()};
 }
 
 CPacket Received(std::vector<uint8_t> payload) {

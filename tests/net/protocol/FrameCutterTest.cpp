@@ -54,7 +54,7 @@ TEST(FrameCutter, AFrameSplitByteByByteCompletesWithItsLastByte) {
     std::optional<CPacket> packet = cutter.Next();
     ASSERT_TRUE(packet);
     EXPECT_EQ(packet->Id(), 287);
-    EXPECT_EQ(std::vector<uint8_t>(packet->Payload().begin(), packet->Payload().end()),
+    EXPECT_EQ(std::vector<uint8_t>(packet->PacketBuffer().begin(), packet->PacketBuffer().end()),
               (std::vector<uint8_t>{9, 8, 7, 6, 5}));
 }
 

@@ -13,7 +13,7 @@ class RequestHandlerTest : public ServerFixture {
     std::vector<CPacket> Send(const Message& message) {
         CPacket packet = BuildPacket(message);
         CPacket received;
-        received.Assign(packet.Id(), packet.Payload());
+        received.Assign(packet.Id(), packet.PacketBuffer());
         return handler_.Handle(session_, received);
     }
 

@@ -12,7 +12,7 @@ namespace hexolo {
 namespace {
 
 std::vector<uint8_t> Bytes(const CPacket& packet, int32_t from, int32_t count) {
-    const auto payload = packet.Payload();
+    const auto payload = packet.PacketBuffer();
     return {payload.begin() + from, payload.begin() + from + count};
 }
 
@@ -25,7 +25,7 @@ std::vector<uint8_t> Text(std::string text, size_t width) {
 template <class Message>
 Message RoundTrip(const Message& message) {
     CPacket received;
-    received.Assign(Message::Id, BuildPacket(message).Payload());
+    received.Assign(Message::Id, BuildPacket(message).PacketBuffer());
     std::optional<Message> read = ReadMessage<Message>(received);
     EXPECT_TRUE(read.has_value());
     return read.value_or(Message{});
