@@ -5,10 +5,13 @@
 //   Heartbeats/1        the reference: an idle server
 //   Heartbeats/1000     1,000 clients
 //   Heartbeats/10000    10,000 clients (the goal: p99 under 5 ms on two network threads)
-// The server runs as its own process with two network threads and the cheapest password hash
-// (so that setting up 10,000 accounts takes seconds; heartbeats never touch the hash), its data
-// in a scratch folder on tmpfs when there is one. HEXOLO_BENCH_SECONDS sets the measured time
-// (default 10 s, after 2 s of warm-up).
+//   SetupAtDefaultHashCost/200   200 clients register and log in with the server's default
+//                       password hash (Argon2id, 2 passes over 64 MiB) and its 2 workers: the
+//                       setup rate a real server has (no heartbeats)
+// The server runs as its own process with two network threads. For Heartbeats it uses the
+// cheapest password hash, so that setting up 10,000 accounts takes seconds (heartbeats never
+// touch the hash). Its data goes to a scratch folder on tmpfs when there is one.
+// HEXOLO_BENCH_SECONDS sets the measured time (default 10 s, after 2 s of warm-up).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -44,7 +47,7 @@ constexpr int kSetupInFlightPerThread = 128;
 
 class ServerProcess {
   public:
-    explicit ServerProcess(const std::filesystem::path& dataDir) {
+    ServerProcess(const std::filesystem::path& dataDir, bool cheapHash) {
         int out[2];
         if (::pipe(out) != 0) throw std::runtime_error("pipe");
         pid_ = ::fork();
@@ -52,12 +55,30 @@ class ServerProcess {
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::close(out[1]);
-            const std::string dir = dataDir.string();
-            ::execl(HEXOLO_SERVER_BINARY, HEXOLO_SERVER_BINARY, "--port", "0", "--data-dir",
-                    dir.c_str(), "--threads", "2", "--workers", "4", "--hash-passes", "1",
-                    "--hash-memory-kib", "8", "--max-connections", "30000",
-                    "--max-connections-per-address", "30000", "--idle-timeout", "60", "--quiet",
-                    static_cast<char*>(nullptr));
+            std::vector<std::string> args{HEXOLO_SERVER_BINARY,
+                                          "--port",
+                                          "0",
+                                          "--data-dir",
+                                          dataDir.string(),
+                                          "--threads",
+                                          "2",
+                                          "--max-connections",
+                                          "30000",
+                                          "--max-connections-per-address",
+                                          "30000",
+                                          "--idle-timeout",
+                                          "60",
+                                          "--quiet"};
+            if (cheapHash) {
+                for (const char* arg :
+                     {"--workers", "4", "--hash-passes", "1", "--hash-memory-kib", "8"}) {
+                    args.emplace_back(arg);
+                }
+            }
+            std::vector<char*> argv;
+            for (std::string& arg : args) argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            ::execv(HEXOLO_SERVER_BINARY, argv.data());
             ::_exit(127);
         }
         ::close(out[1]);
@@ -257,63 +278,78 @@ double Percentile(std::vector<float>& sorted, double p) {
 
 // ---- the benchmark -----------------------------------------------------------------------
 
-void Heartbeats(benchmark::State& state) {
-    const auto measured = std::chrono::seconds(
-        std::getenv("HEXOLO_BENCH_SECONDS") ? std::atoi(std::getenv("HEXOLO_BENCH_SECONDS")) : 10);
+// Sets up the clients, lets them beat for `measured` after a warm-up, and reports.
+void RunLoad(benchmark::State& state, int clients, bool cheapHash, std::chrono::seconds measured) {
     RaiseFileLimit();
-    for (auto _ : state) {
-        const std::filesystem::path dataDir = ScratchDataDir();
-        ServerProcess server(dataDir);
-        Load load;
-        load.Port = server.Port();
-        load.Clients = static_cast<int>(state.range(0));
+    const std::filesystem::path dataDir = ScratchDataDir();
+    ServerProcess server(dataDir, cheapHash);
+    Load load;
+    load.Port = server.Port();
+    load.Clients = clients;
 
-        std::vector<std::unique_ptr<ClientThread>> threads;
-        const auto setupStart = Clock::now();
-        for (int t = 0; t < kClientThreads; ++t) {
-            threads.push_back(std::make_unique<ClientThread>());
-            ClientThread& thread = *threads.back();
-            asio::co_spawn(thread.Context, Launch(load, thread, t, kClientThreads), asio::detached);
-            thread.Thread = std::thread([&thread] { thread.Context.run(); });
-        }
-        while (load.LoggedIn + load.Failed < load.Clients) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        const std::chrono::duration<double> setup = Clock::now() - setupStart;
+    std::vector<std::unique_ptr<ClientThread>> threads;
+    const auto setupStart = Clock::now();
+    for (int t = 0; t < kClientThreads; ++t) {
+        threads.push_back(std::make_unique<ClientThread>());
+        ClientThread& thread = *threads.back();
+        asio::co_spawn(thread.Context, Launch(load, thread, t, kClientThreads), asio::detached);
+        thread.Thread = std::thread([&thread] { thread.Context.run(); });
+    }
+    while (load.LoggedIn + load.Failed < load.Clients) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const std::chrono::duration<double> setup = Clock::now() - setupStart;
 
-        const auto start = Clock::now() + std::chrono::milliseconds(100);
-        load.Times = {start, start + std::chrono::seconds(2),
-                      start + std::chrono::seconds(2) + measured};
-        for (auto& thread : threads) {
-            asio::post(thread->Context, [raw = thread.get()] { raw->Gate.cancel(); });
-        }
-        std::this_thread::sleep_until(load.Times.Measure);
-        const ProcSample before = Sample(server.Pid());
-        std::this_thread::sleep_until(load.Times.End);
-        const ProcSample after = Sample(server.Pid());
-        for (auto& thread : threads) thread->Thread.join();
+    const auto warmUp = measured.count() > 0 ? std::chrono::seconds(2) : std::chrono::seconds(0);
+    const auto start = Clock::now() + std::chrono::milliseconds(100);
+    load.Times = {start, start + warmUp, start + warmUp + measured};
+    for (auto& thread : threads) {
+        asio::post(thread->Context, [raw = thread.get()] { raw->Gate.cancel(); });
+    }
+    std::this_thread::sleep_until(load.Times.Measure);
+    const ProcSample before = Sample(server.Pid());
+    std::this_thread::sleep_until(load.Times.End);
+    const ProcSample after = Sample(server.Pid());
+    for (auto& thread : threads) thread->Thread.join();
 
-        std::vector<float> rtt;
-        for (auto& thread : threads)
-            rtt.insert(rtt.end(), thread->RttMs.begin(), thread->RttMs.end());
-        std::sort(rtt.begin(), rtt.end());
-        state.SetIterationTime(std::chrono::duration<double>(measured).count());
+    std::vector<float> rtt;
+    for (auto& thread : threads) rtt.insert(rtt.end(), thread->RttMs.begin(), thread->RttMs.end());
+    std::sort(rtt.begin(), rtt.end());
+    const double seconds = std::chrono::duration<double>(measured).count();
+    state.SetIterationTime(measured.count() > 0 ? seconds : setup.count());
+    if (measured.count() > 0) {
         state.counters["beats"] = static_cast<double>(rtt.size());
         state.counters["p50_ms"] = Percentile(rtt, 0.50);
         state.counters["p99_ms"] = Percentile(rtt, 0.99);
         state.counters["max_ms"] = rtt.empty() ? 0 : rtt.back();
-        state.counters["cpu_pct"] = 100.0 * (after.CpuSeconds - before.CpuSeconds) /
-                                    std::chrono::duration<double>(measured).count();
-        state.counters["rss_MiB"] = after.RssMiB;
-        state.counters["setup_per_s"] = load.LoggedIn.load() / setup.count();
-        state.counters["failed"] = load.Failed.load();
-        std::filesystem::remove_all(dataDir);
+        state.counters["cpu_pct"] = 100.0 * (after.CpuSeconds - before.CpuSeconds) / seconds;
     }
+    state.counters["rss_MiB"] = after.RssMiB;
+    state.counters["setup_per_s"] = load.LoggedIn.load() / setup.count();
+    state.counters["failed"] = load.Failed.load();
+    std::filesystem::remove_all(dataDir);
+}
+
+void Heartbeats(benchmark::State& state) {
+    const char* env = std::getenv("HEXOLO_BENCH_SECONDS");
+    const auto measured = std::chrono::seconds(env ? std::atoi(env) : 10);
+    for (auto _ : state) RunLoad(state, static_cast<int>(state.range(0)), true, measured);
 }
 BENCHMARK(Heartbeats)
     ->Arg(1)
     ->Arg(1000)
     ->Arg(10000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+void SetupAtDefaultHashCost(benchmark::State& state) {
+    for (auto _ : state) {
+        RunLoad(state, static_cast<int>(state.range(0)), false, std::chrono::seconds(0));
+    }
+}
+BENCHMARK(SetupAtDefaultHashCost)
+    ->Arg(200)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
