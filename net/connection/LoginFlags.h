@@ -6,6 +6,7 @@ namespace hexolo {
 
 // The account's two login flags as the connection sees them: a lost or failed connection
 // clears both, from whichever thread noticed it, so that the periodic login connects again.
+// LoginFail runs under the connection's lock: it must not call back into the connection.
 class LoginFlags {
   public:
     virtual ~LoginFlags() = default;
