@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,15 @@
 #include "play/tutorial/TutorialController.h"
 #include "play/tutorial/TutorialScene.h"
 #include "scene/SceneBridge.h"
+#include "services/ads/BreakScreen.h"
+#include "services/ads/DesktopAdScreen.h"
 #include "services/ads/PluginController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AttributionTracking.h"
 #include "services/notifications/NotificationController.h"
 #include "services/rating/AppRating.h"
+#include "services/remote/JsonRemoteConfigSource.h"
+#include "services/remote/RemoteConfigController.h"
 
 namespace hexolo {
 
@@ -61,14 +66,16 @@ void ConnectWallet(GameScene& scene) {
 
 }  // namespace
 
-GameScene GameScene::Build(World& world) {
+GameScene GameScene::Build(World& world, const SceneOptions& options) {
     GameScene scene;
+    scene.Options = options;
     Object* cameraObject = world.CreateObject("Main Camera");
     cameraObject->SetPosition({0, 0, -CameraDistance});
     scene.MainCamera = cameraObject->AddComponent<Camera>();
     scene.MainCamera->OrthographicSize = GameController::LevelCameraSize;
 
-    // Controllers in start order: level, wallet, ads, account, services, settings and sound.
+    // Controllers in start order: level, wallet, ads, remote settings, account, services,
+    // settings and sound.
     Object* controllers = world.CreateObject("Controllers");
     scene.Controllers = controllers;
     // First, so that the services and the account find the features above them from their start.
@@ -77,6 +84,12 @@ GameScene GameScene::Build(World& world) {
     scene.Wallet = AddController<CurrencyManager>(world, controllers, "CurrencyManager",
                                                   world.Store(), world.Clock());
     scene.Plugin = AddController<PluginController>(world, controllers, "PluginController");
+    DesktopAdSettings ads;
+    ads.Fill = options.Ads;
+    scene.Plugin->SetProvider(std::make_unique<DesktopAdProvider>(ads));
+    AddController<RemoteConfigController>(
+        world, controllers, "RemoteConfigController",
+        std::make_unique<JsonRemoteConfigSource>(options.RemoteConfigFile));
     scene.User = AddController<UserController>(world, controllers, "UserController");
     AddController<AnalyticsController>(world, controllers, "AnalyticsController");
     AddController<AttributionTracking>(world, controllers, "AttributionTracking");
@@ -116,7 +129,10 @@ GameScene GameScene::Build(World& world) {
     if (Object* overlay = game.CanvasSetting->Owner().FindChild("Panel"))
         SettingsScreen::BuildOverlaySwitches(world, *scene.Settings, overlay);
     ConnectSettings(scene);
+    BreakScreen::Build(world, canvas);
     WalletScreen::BuildFlyLayer(world, *scene.Wallet, canvas);
+    // The ad network's own panels cover everything.
+    DesktopAdScreen::Build(world, canvas);
     return scene;
 }
 

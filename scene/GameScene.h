@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
+#include "services/ads/DesktopAdProvider.h"
 #include "tools/ToolScene.h"
 
 namespace hexolo {
@@ -20,6 +22,14 @@ class SettingController;
 class HomeController;
 class ResultController;
 class UserController;
+
+// What the program running the scene chooses about the platform services.
+struct SceneOptions {
+    // How the desktop ad network answers; None: there is no ad network.
+    AdFill Ads = AdFill::None;
+    // The remote configuration document; empty: there is none to fetch (as offline).
+    std::filesystem::path RemoteConfigFile;
+};
 
 // The whole app scene, built the same way by the windowed game, the headless driver and the
 // tests: the camera, the controllers in their start order, the level's world objects and every
@@ -40,9 +50,10 @@ struct GameScene {
     UserController* User = nullptr;
     HomeController* Home = nullptr;
     ResultController* Result = nullptr;
+    SceneOptions Options;
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
-    static GameScene Build(World& world);
+    static GameScene Build(World& world, const SceneOptions& options = {});
     // A developer tool's scene instead (tools/): the camera, the canvas, the controllers with the
     // level controller the tool borrows from, and the tool; none of the game's features.
     static GameScene BuildTool(World& world, ToolKind kind, const ToolSettings& settings);

@@ -26,6 +26,16 @@ void SceneBridge::RewardCoins(int32_t amount, Object* from) {
     wallet->PlayReceiveCoinEffect(amount, false, from, 1.f);
 }
 
+void SceneBridge::CreditCoinsInFlight(int32_t amount) {
+    if (CurrencyManager* wallet = CurrencyManager::Instance; wallet != nullptr && amount > 0)
+        wallet->SetPrefabCoin(amount);
+}
+
+void SceneBridge::FlyInCoins(int32_t amount, Object* from, float scale) {
+    if (CurrencyManager* wallet = CurrencyManager::Instance; wallet != nullptr && amount > 0)
+        wallet->PlayReceiveCoinEffect(amount, false, from, scale);
+}
+
 void SceneBridge::PlayClick() {
     if (SoundController* sound = SoundController::Instance) sound->PlaySoundClick();
 }

@@ -14,6 +14,8 @@ class SceneBridge : public Component, public NetHost {
     ~SceneBridge() override;
 
     void RewardCoins(int32_t amount, Object* from) override;
+    void CreditCoinsInFlight(int32_t amount) override;
+    void FlyInCoins(int32_t amount, Object* from, float scale) override;
     void PlayClick() override;
     int32_t LevelIndex() const override;
     bool LevelPlaying() const override;
