@@ -260,9 +260,12 @@ class GameController : public Component, public LevelFlow {
     void RotateBoard(const Vec3& p);
     void DropStack();
     void EndRotation();
+    // A tap (a press released where it began) on a watch cell offers its rewarded ad.
+    void TapWatchCell(const Vec3& p);
     void PlaceStack(CellLane* slot, CellLane* target);
     void RefreshPreview(CellLane* slot, CellLane* cell);
     Camera* MainCamera() const;
+    Vec3 pressAt_;  // where the board was pressed
 
     // Steps 4 on of the load; throws on a malformed record or a missing cell.
     void BuildLevel();

@@ -29,6 +29,7 @@ constexpr float kPickReach = 3.5f;
 constexpr float kProbeRise = 0.3f;
 constexpr float kRotatePerPixel = 0.2f;
 constexpr float kSnapTime = 0.2f;
+constexpr float kTapSlop = 24;  // screen pixels a tap may wander
 
 bool TutorialLevel(const GameController& g) {
     return g.CurrentLevel == 0 && g.CountMove <= 1;
@@ -111,6 +112,7 @@ void GameController::PointerDown(const Vec3& p) {
         selectId = -1;
         timeTouch = static_cast<float>(world_.Time());
         startPosMap = p;
+        pressAt_ = p;
         IsDragMap = true;
     }
 }
@@ -244,7 +246,17 @@ void GameController::PointerUp(const Vec3& p) {
         DropStack();
     else if (IsDragLane)
         IsDragLane = false;
-    if (IsDragMap) EndRotation();
+    if (IsDragMap) {
+        EndRotation();
+        if (Distance(p, pressAt_) <= kTapSlop) TapWatchCell(p);
+    }
+}
+
+void GameController::TapWatchCell(const Vec3& p) {
+    CellLane* cell = CellUnderPointer(p);
+    if (cell == nullptr || cell->TypeLane != TypeLane::WATCH) return;
+    if (SoundController::Instance) SoundController::Instance->PlaySoundClick();
+    cell->WatchToUnlock();
 }
 
 void GameController::DropStack() {

@@ -13,7 +13,8 @@ void RegisterLevelCommands(SimDriver& driver);    // level, record, tray, deal, 
 void RegisterPointerCommands(SimDriver& driver);  // pointer, place, hover
 void RegisterBoosterCommands(SimDriver& driver);  // tap, swap; the in-level buttons
 void RegisterWalletCommands(SimDriver& driver);   // coins
-void RegisterRemoteCommands(SimDriver& driver);   // remote
+void RegisterAdCommands(SimDriver& driver);       // ads, ad-close, ad-finish; the ad panels
+void RegisterRemoteCommands(SimDriver& driver);   // remote, wait-remote
 void RegisterWhereCommand(SimDriver& driver);     // where
 void RegisterToolCommands(SimDriver& driver);     // tool, click; the tools' part of state
 

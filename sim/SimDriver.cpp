@@ -119,6 +119,7 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterPointerCommands(driver);
     RegisterBoosterCommands(driver);
     RegisterWalletCommands(driver);
+    RegisterAdCommands(driver);
     RegisterRemoteCommands(driver);
     RegisterWhereCommand(driver);
     RegisterToolCommands(driver);

@@ -2,6 +2,7 @@
 // standard input and answers each with one JSON line on standard output.
 //
 //   hexolo-sim [--store PATH] [--seed N] [--now "MM/dd/yyyy HH:mm:ss"] [--dev] [--data-dir DIR]
+//              [--ads fill|none|fail|slow] [--remote-config FILE]
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -29,12 +30,14 @@ struct Options {
     std::optional<hexolo::DateTime> Now;
     bool Developer = false;
     std::filesystem::path DataDir;  // where the tools write; empty: nowhere
+    hexolo::SceneOptions Scene{hexolo::AdFill::Fill, {}};
 };
 
 int Usage(const std::string& problem) {
     std::cerr << "hexolo-sim: " << problem << "\n"
               << "usage: hexolo-sim [--store PATH] [--seed N] [--now \"MM/dd/yyyy HH:mm:ss\"] "
-                 "[--dev] [--data-dir DIR]\n";
+                 "[--dev] [--data-dir DIR]\n"
+                 "                  [--ads fill|none|fail|slow] [--remote-config FILE]\n";
     return 2;
 }
 
@@ -63,6 +66,13 @@ int main(int argc, char** argv) {
             std::error_code ec;
             std::filesystem::create_directories(options.DataDir, ec);
             if (ec) return Usage("cannot make the data folder " + value + ": " + ec.message());
+        } else if (arg == "--ads") {
+            const auto fill = ParseAdFill(value);
+            if (!fill) return Usage("bad --ads (fill, none, fail or slow): " + value);
+            options.Scene.Ads = *fill;
+        } else if (arg == "--remote-config") {
+            if (value.empty()) return Usage("--remote-config needs a file name");
+            options.Scene.RemoteConfigFile = value;
         } else if (arg == "--now") {
             options.Now = ParseDateTime(value);
             if (!options.Now) return Usage("bad date-time: " + value);
@@ -106,13 +116,16 @@ int main(int argc, char** argv) {
             world->GetInput().SetDeveloperMode(options.Developer);
         };
         open();
-        GameScene scene = GameScene::Build(*world);
+        GameScene scene = GameScene::Build(*world, options.Scene);
         // The developer tool on show, if any: a restart reopens it.
         std::optional<ToolKind> tool;
         const ToolSettings toolSettings{options.DataDir, std::nullopt};
+        // The scene options as the driver left them (`ads` changes the network's answers).
         const auto build = [&] {
-            scene =
-                tool ? GameScene::BuildTool(*world, *tool, toolSettings) : GameScene::Build(*world);
+            const SceneOptions kept = scene.Options;
+            scene = tool ? GameScene::BuildTool(*world, *tool, toolSettings)
+                         : GameScene::Build(*world, kept);
+            scene.Options = kept;
         };
         SimDriver driver(*world, scene, manual);
         driver.RestartScene = [&] {

@@ -51,6 +51,9 @@ constexpr const char* kUsage =
     "  --tool levels|maps    with --dev: the level generator or the map editor instead of the\n"
     "                        game (--level N: the first level the generator shows)\n"
     "  --script FILE         run hexolo-sim commands from FILE instead of the start-up\n"
+    "  --ads MODE            how the desktop ad network answers: fill (default), none (no\n"
+    "                        network), fail (every load fails), slow (loads take 8 s)\n"
+    "  --remote-config FILE  the remote settings (default: remote-config.json in the data folder)\n"
     "  --help                show this text\n";
 
 struct Options {
@@ -64,6 +67,8 @@ struct Options {
     bool Developer = false;
     std::filesystem::path Script;
     std::optional<ToolKind> Tool;
+    AdFill Ads = AdFill::Fill;
+    std::filesystem::path RemoteConfig;
 };
 
 struct BadOption {
@@ -122,6 +127,16 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.Tool = ToolKindFromName(name);
             if (!o.Tool)
                 throw BadOption{"--tool needs levels or maps, not '" + std::string(name) + "'"};
+        } else if (flag == "--ads") {
+            const std::string_view mode = value();
+            const std::optional<AdFill> fill = ParseAdFill(mode);
+            if (!fill)
+                throw BadOption{"--ads needs fill, none, fail or slow, not '" + std::string(mode) +
+                                "'"};
+            o.Ads = *fill;
+        } else if (flag == "--remote-config") {
+            o.RemoteConfig = std::string(value());
+            if (o.RemoteConfig.empty()) throw BadOption{"--remote-config needs a file name"};
         } else if (flag == "--script") {
             o.Script = std::string(value());
             if (o.Script.empty()) throw BadOption{"--script needs a file name"};
@@ -200,7 +215,11 @@ int Run(const Options& options) {
         scene = GameScene::BuildTool(world, *options.Tool, settings);
         if (!options.Script.empty() && !RunScript(world, scene, options.Script)) return 2;
     } else {
-        scene = GameScene::Build(world);
+        SceneOptions sceneOptions;
+        sceneOptions.Ads = options.Ads;
+        sceneOptions.RemoteConfigFile =
+            options.RemoteConfig.empty() ? dataDir / "remote-config.json" : options.RemoteConfig;
+        scene = GameScene::Build(world, sceneOptions);
         if (scene.Sound != nullptr) scene.Sound->Player = &audio;
         // --level is a developer's shortcut past the home screen.
         if (options.Level)

@@ -18,6 +18,7 @@
 #include "meta/lives/BuyHeart.h"
 #include "meta/settings/SoundController.h"
 #include "meta/wallet/CurrencyManager.h"
+#include "services/ads/PluginController.h"
 
 namespace hexolo {
 
@@ -118,6 +119,7 @@ void HomeController::SetFeaturesShown(bool shown) {
 
 void HomeController::Show(int32_t game) {
     ++CountShow;
+    if (PluginController::Instance != nullptr) PluginController::Instance->HideBanner();
     if (SoundController::Instance != nullptr) SoundController::Instance->ShowHomeMusic();
     SetShown(BoardHeart, true);
     SetFeaturesShown(true);
@@ -172,6 +174,7 @@ void HomeController::ShowLives() {
 }
 
 void HomeController::PlayLevel() {
+    if (PluginController::Instance != nullptr) PluginController::Instance->ShowBanner();
     if (LevelFlow::Instance != nullptr) LevelFlow::Instance->ShowLevel(CurrentLevel());
     if (SoundController::Instance != nullptr) SoundController::Instance->ShowDrawAndGameMusic();
     SetShown(BottomPanel, false);

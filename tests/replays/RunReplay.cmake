@@ -2,8 +2,10 @@
 #   cmake -DSIM=path/to/hexolo-sim -DSCRIPT=name.sim -P RunReplay.cmake
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
+# No ad network unless the script turns one on (`ads fill`): a break or an ad on show would
+# otherwise cover the screens the script plays on.
 execute_process(
-  COMMAND ${SIM} --seed 1 --now "01/01/2026 10:00:00"
+  COMMAND ${SIM} --seed 1 --now "01/01/2026 10:00:00" --ads none
   INPUT_FILE ${SCRIPT}
   OUTPUT_VARIABLE answers
   ERROR_VARIABLE diagnostics
