@@ -27,6 +27,9 @@ using namespace Look;
 
 namespace {
 
+// The booster row sits clear of the ad banner along the bottom edge.
+constexpr float kBoosterRowY = 220;
+
 void BuildLooks(GameController& game) {
     game.ListCellMaterial.clear();
     for (size_t id = 0; id < TilePalette::Hex.size(); ++id)
@@ -93,14 +96,15 @@ void BuildEatEffects(World& world, GameController& game) {
 
 Text* BoosterButton(World& world, Object* parent, float x, std::string name, std::string icon,
                     std::function<void()> onClick, Object** button, Object** lock) {
-    Button* skill = W::AddButton(world, name, parent, kBottom, {180, 180}, {x, 150}, "", kButton,
-                                 std::move(onClick));
+    Button* skill = W::AddButton(world, name, parent, kBottom, {180, 180}, {x, kBoosterRowY}, "",
+                                 kButton, std::move(onClick));
     *button = &skill->Owner();
     W::AddIcon(world, *button, std::move(icon), 110);
     RectTransform* count = W::Rect(world, "Count", *button, {1, 1}, {70, 70}, {-10, -10});
     W::AddImage(count, kGold, "circle");
     Text* label = W::AddText(count, "1", 40);
-    RectTransform* locked = W::Rect(world, "Lock" + name, parent, kBottom, {180, 180}, {x, 150});
+    RectTransform* locked =
+        W::Rect(world, "Lock" + name, parent, kBottom, {180, 180}, {x, kBoosterRowY});
     W::AddImage(locked, kLocked, "icon_lock");
     *lock = &locked->Owner();
     return label;

@@ -15,11 +15,16 @@ namespace hexolo {
 
 const DesktopAdPanels::Pitch DesktopAdPanels::Pitches[] = {
     {"pencil", "COLOUR THE COLLECTION",
-     "Every level you win pays pencils. Spend them to colour a new picture."},
-    {"star", "SPIN THE LUCKY WHEEL", "Every five wins turn the wheel for coins and boosters."},
-    {"heart", "KEEP YOUR STREAK", "Win in a row and collect the streak's milestone rewards."},
-    {"hammer", "BOOSTERS HELP", "Hammer a stack, swap two of them or deal a new tray."},
-    {"coin", "CLIMB THE SEASON", "Every win counts in this season's tournament ranking."},
+     "Every level you win pays pencils. Spend them to colour a new picture.",
+     "Win levels, earn pencils, colour pictures"},
+    {"star", "SPIN THE LUCKY WHEEL", "Every five wins turn the wheel for coins and boosters.",
+     "Five wins, one spin"},
+    {"heart", "KEEP YOUR STREAK", "Win in a row and collect the streak's milestone rewards.",
+     "Win in a row for bigger rewards"},
+    {"hammer", "BOOSTERS HELP", "Hammer a stack, swap two of them or deal a new tray.",
+     "Hammer, swap or deal a new tray"},
+    {"coin", "CLIMB THE SEASON", "Every win counts in this season's tournament ranking.",
+     "Every win counts in the ranking"},
 };
 const size_t DesktopAdPanels::PitchCount = std::size(Pitches);
 
@@ -57,9 +62,10 @@ void DesktopAdPanels::Update(float /*dt*/) {
     if (showing == AdFormat::Rewarded) ShowCountdown(Rewarded, *ads, *showing);
 
     const bool banner = ads != nullptr && ads->BannerShown();
-    if (banner && !bannerShown_ && BannerText != nullptr) {
+    if (banner && !bannerShown_) {
         const Pitch& pitch = Pitches[nextPitch_];
-        BannerText->SetText(std::string(pitch.Title) + "  ·  " + pitch.Body);
+        if (BannerTitle != nullptr) BannerTitle->SetText(pitch.Title);
+        if (BannerText != nullptr) BannerText->SetText(pitch.Tagline);
     }
     bannerShown_ = banner;
     SetShown(Banner, banner);

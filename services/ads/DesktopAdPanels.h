@@ -24,6 +24,7 @@ class DesktopAdPanels : public Component {
         const char* Icon;
         const char* Title;
         const char* Body;
+        const char* Tagline;  // the banner's one line
     };
     static const Pitch Pitches[];
     static const size_t PitchCount;
@@ -41,6 +42,7 @@ class DesktopAdPanels : public Component {
     FullScreen Interstitial;
     FullScreen Rewarded;
     Object* Banner = nullptr;
+    Text* BannerTitle = nullptr;
     Text* BannerText = nullptr;
 
     void Update(float dt) override;

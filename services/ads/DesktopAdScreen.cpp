@@ -89,8 +89,8 @@ void BuildRewarded(World& world, Object* canvas, DesktopAdPanels& panels) {
     panel.Count =
         W::Label(world, content, "", kHeadingSize, {0, 760}, {900, 80}, Color::White(), true);
     RectTransform* bar = W::Rect(world, "Bar", content, kCentre, {860, 36}, {0, 680});
-    W::AddImage(bar, kBar)->RaycastTarget = false;
-    panel.Progress = W::AddImage(W::Full(world, "Fill", W::Own(bar)), kGold);
+    W::AddImage(bar, kBar, "")->RaycastTarget = false;
+    panel.Progress = W::AddImage(W::Full(world, "Fill", W::Own(bar)), kGold, "");
     panel.Progress->RaycastTarget = false;
     panel.Progress->Fill = FillMethod::Horizontal;
     W::Label(world, content, "Closing before the end earns nothing", kCaptionSize, {0, -560},
@@ -111,9 +111,15 @@ void BuildBanner(World& world, Object* canvas, DesktopAdPanels& panels) {
     W::AddText(W::Full(world, "Caption", W::Own(tag)), "AD", 26)->Bold = true;
     RectTransform* tile = W::Rect(world, "Tile", W::Own(strip), kLeft, {80, 80}, {140, 0});
     W::AddImage(tile, kPlay, "hex")->RaycastTarget = false;
-    panels.BannerText = W::AddText(
-        W::Rect(world, "Text", W::Own(strip), kLeft, {860, 90}, {630, 0}), "", 30, kPanel);
-    panels.BannerText->Alignment = TextAnchor::MiddleLeft;
+    const auto line = [&](const char* name, float y, float size, Color tint) {
+        Text* text = W::AddText(W::Rect(world, name, W::Own(strip), kLeft, {820, 44}, {610, y}), "",
+                                size, tint);
+        text->Alignment = TextAnchor::MiddleLeft;
+        return text;
+    };
+    panels.BannerTitle = line("Title", 20, 30, kPanel);
+    panels.BannerTitle->Bold = true;
+    panels.BannerText = line("Text", -22, 28, kLocked);
     panels.Banner = W::Own(area);
     panels.Banner->SetActive(false);
 }
