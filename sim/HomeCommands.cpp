@@ -187,6 +187,13 @@ void AddScreenButtons(SimDriver& driver) {
     driver.AddButton("ResultController.CloseSaveLife", revive, "ButtonClose");
     driver.AddButton("ResultController.CloseRestart", lose, "ButtonBack");
     driver.AddButton("ResultController.OnButtonRestart", lose, "ButtonRestart");
+    const auto lives = []() -> Object* {
+        const BuyHeart* popup = BuyHeart::Instance;
+        return popup != nullptr && popup->Group != nullptr ? &popup->Group->Owner() : nullptr;
+    };
+    driver.AddButton("BuyHeart.OnButtonBuyByCoin", lives, "ButtonBuyByCoin");
+    driver.AddButton("BuyHeart.OnButtonWatch", lives, "ButtonWatch");
+    driver.AddButton("BuyHeart.OnButtonClose", lives, "ButtonClose");
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ void DesktopAdProvider::Poll(float dt) {
 }
 
 void DesktopAdProvider::AnswerLoad(AdFormat format, Slot& slot, float dt) {
-    if (slot.State != SlotState::Loading || settings_.Fill == AdFill::None) return;
+    if (slot.State != SlotState::Loading || settings_.Fill == AdFill::None || !initialized_) return;
     slot.LoadLeft -= dt;
     if (slot.LoadLeft > 0) return;
     if (settings_.Fill == AdFill::Fail) {
@@ -141,12 +141,7 @@ void DesktopAdProvider::Load(AdFormat format, const std::string& adUnitId) {
     Slot& slot = SlotFor(format);
     if (slot.State != SlotState::Idle) return;  // one ad per format is loaded or on show
     slot.AdUnitId = adUnitId;
-    if (!initialized_) {
-        Notify([format, adUnitId](AdListener& l) {
-            l.OnAdLoadFailed(format, adUnitId, AdError{ErrorNoNetwork, "not initialized"});
-        });
-        return;
-    }
+    // Before the network is up a load waits for it.
     slot.State = SlotState::Loading;
     slot.LoadLeft = LoadWait();
 }
