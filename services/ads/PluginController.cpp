@@ -54,8 +54,13 @@ void PluginController::ReadStoredValues() {
     next_game = store.GetInt("next_game", 0);
 }
 
-void PluginController::Start() {
+void PluginController::OnEnable() {
+    if (storedRead_) return;
+    storedRead_ = true;
     ReadStoredValues();
+}
+
+void PluginController::Start() {
     if (provider_ == nullptr) {
         Log::Info("ads: no ad network in this build");
         return;

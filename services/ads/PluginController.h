@@ -60,7 +60,9 @@ class PluginController : public Component, private AdListener {
     void SetProvider(std::unique_ptr<AdProvider> provider);
     AdProvider* Provider() const { return provider_.get(); }
 
-    // Reads the stored pacing values and remote settings, then starts the network.
+    // Reads the stored pacing values and remote settings as soon as the controller is made.
+    void OnEnable() override;
+    // Starts the network.
     void Start() override;
     void Update(float dt) override;
     // Back in the foreground: a break, unless ads_resume is off or the player was rating.
@@ -115,6 +117,7 @@ class PluginController : public Component, private AdListener {
     bool AdOnShow() const;
 
     std::unique_ptr<AdProvider> provider_;
+    bool storedRead_ = false;
     bool sdkReady_ = false;
     bool bannerWanted_ = false;
     float interstitialRetryIn_ = -1;
