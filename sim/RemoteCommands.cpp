@@ -1,5 +1,6 @@
 // Driver commands for the remote settings: a value set by hand (applied and stored as a fetched
 // one would be), waiting for this start's fetch, and the "remote" part of `state`.
+#include <chrono>
 #include <string>
 
 #include "services/remote/RemoteConfigController.h"
@@ -39,7 +40,14 @@ void WaitRemote(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
         driver.Frame();
         ++frames;
     }
-    frames += driver.RunUntil([&] { return !remote.Busy(); });
+    // Each step's answer is awaited before the frame that takes it, so the frames run do not
+    // depend on how fast the worker thread is.
+    while (remote.Busy() && frames < SimDriver::MaxWaitFrames()) {
+        if (!remote.WaitForAnswer(std::chrono::seconds(10)))
+            throw SimError{"the remote settings did not answer"};
+        driver.Frame();
+        ++frames;
+    }
     if (remote.Busy()) throw SimError{"the remote settings are still being fetched"};
     out.Key("remote").String(RemoteConfigController::StageName(remote.CurrentStage()));
     out.Key("frames").Int(frames);

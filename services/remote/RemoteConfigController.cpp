@@ -76,6 +76,13 @@ bool RemoteConfigController::Busy() const {
            stage_ == Stage::Activating;
 }
 
+bool RemoteConfigController::WaitForAnswer(std::chrono::milliseconds limit) const {
+    const auto answered = [limit](const auto& step) {
+        return !step.valid() || step.wait_for(limit) == std::future_status::ready;
+    };
+    return answered(check_) && answered(defaults_) && answered(fetch_) && answered(activate_);
+}
+
 void RemoteConfigController::Start() {
     stage_ = Stage::Checking;
     check_ = source_->CheckAndFixDependenciesAsync();

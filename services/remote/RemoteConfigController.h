@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -53,6 +54,9 @@ class RemoteConfigController : public Component {
     static std::string_view StageName(Stage stage);
     // Checking, configuring, fetching or activating.
     bool Busy() const;
+    // Blocks until the step under way has its answer (at most `limit`), for tools that must
+    // know it is in before they run the next frame; the game never calls it. False on timeout.
+    bool WaitForAnswer(std::chrono::milliseconds limit) const;
     // The five values in force, in the order of the settings table.
     std::array<int32_t, 5> Values() const;
     RemoteConfigSource& Source() const { return *source_; }
