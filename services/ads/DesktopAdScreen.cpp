@@ -60,12 +60,19 @@ Button* CloseButton(World& world, Object* parent, DesktopAdPanels& panels) {
                           "close", 64, [&panels] { panels.OnButtonClose(); });
 }
 
-void BuildInterstitial(World& world, Object* canvas, DesktopAdPanels& panels) {
-    DesktopAdPanels::FullScreen& panel = panels.Interstitial;
-    Object* content = FullScreenLayer(world, "AdInterstitial", canvas);
+// What both full-screen ads show: the layer, the tag and the house ad; their content object.
+Object* FullScreenAd(World& world, const char* name, Object* canvas, DesktopAdPanels& panels,
+                     DesktopAdPanels::FullScreen& panel) {
+    Object* content = FullScreenLayer(world, name, canvas);
     panel.Root = content->Parent();
     AdTag(world, content);
     Pitch(world, content, panels, panel);
+    return content;
+}
+
+void BuildInterstitial(World& world, Object* canvas, DesktopAdPanels& panels) {
+    DesktopAdPanels::FullScreen& panel = panels.Interstitial;
+    Object* content = FullScreenAd(world, "AdInterstitial", canvas, panels, panel);
     // The close button takes the place of the countdown once the wait is over.
     RectTransform* ring = W::Rect(world, "Countdown", content, kTopRight, {120, 120}, {-90, -90});
     W::AddImage(ring, kBar, "circle")->RaycastTarget = false;
@@ -82,10 +89,7 @@ void BuildInterstitial(World& world, Object* canvas, DesktopAdPanels& panels) {
 
 void BuildRewarded(World& world, Object* canvas, DesktopAdPanels& panels) {
     DesktopAdPanels::FullScreen& panel = panels.Rewarded;
-    Object* content = FullScreenLayer(world, "AdRewarded", canvas);
-    panel.Root = content->Parent();
-    AdTag(world, content);
-    Pitch(world, content, panels, panel);
+    Object* content = FullScreenAd(world, "AdRewarded", canvas, panels, panel);
     panel.Count =
         W::Label(world, content, "", kHeadingSize, {0, 760}, {900, 80}, Color::White(), true);
     RectTransform* bar = W::Rect(world, "Bar", content, kCentre, {860, 36}, {0, 680});
