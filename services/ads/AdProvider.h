@@ -27,7 +27,9 @@ struct AdReward {
     int Amount = 0;
 };
 
-// The notifications of an ad network, always delivered on the frame loop (from Poll).
+// The notifications of an ad network, always delivered on the frame loop (from Poll). A rewarded
+// ad's OnRewardReceived comes before its OnAdHidden; a network whose SDK reports them the other
+// way round holds the hide back until it knows whether the reward came.
 class AdListener {
   public:
     virtual ~AdListener() = default;
