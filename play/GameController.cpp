@@ -10,7 +10,6 @@
 #include "board/catalogue/LevelRecord.h"
 #include "board/catalogue/MapHexa.h"
 #include "board/catalogue/MapRecord.h"
-#include "board/catalogue/RecordFields.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -263,18 +262,6 @@ void GameController::FillTutorialTray() {
         }
     }
     ShowTutorialLane(0);
-}
-
-void GameController::FillTrayFromSave(const std::string& text) {
-    for (std::string_view record : SplitFields(text, ';')) {
-        if (record.empty()) continue;
-        const auto fields = SplitFields(record, ',');
-        const auto slot = ParseDecimal(fields[0]);
-        if (!slot || *slot < 0 || *slot >= static_cast<int32_t>(BottomCell.size()) ||
-            fields.size() < 2)
-            throw std::runtime_error("tray record: " + std::string(record));
-        BottomCell[static_cast<size_t>(*slot)]->SetDefaultLane(fields[1]);
-    }
 }
 
 void GameController::ParkUntrackedTiles() {

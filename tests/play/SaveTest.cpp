@@ -139,6 +139,22 @@ TEST_F(SaveTest, UnreadableSaveIsDiscardedForTheCatalogue) {
         {"10;300;8;13,24", "3,15"},  // no tray slot 3
         {"10;300;8;13,24", "0"},     // slot without runs
         {"10;300;8;13,24", "a,15"},  // slot not a number
+        {"10;300;8;13,24", "0,1a"},  // a damaged stack text: the level would have no tray
+        {"10;300;8;13,24", "0,"},    //
+        {"10;300;8;13,24", "1,15,7"},
+        {"10;300;8;13,24", "0,15;0,24"},  // one slot twice
+        {"10;300;8;13,24", ""},           // no tray at all
+        {"10;300;8;13,24", ";;"},         //
+        // Values that parse but that the game cannot mean.
+        {"10;0;8;13,24", "0,15"},         // a target of 0 would win during the load
+        {"10;-300;8;13,24", "0,15"},      //
+        {"10;300;8;13,WOOD,5", "0,15"},   // a preview would turn it into ice
+        {"10;300;8;13,WOOD,10", "0,15"},  // ... into a lock
+        {"10;300;8;13,ICE,-1", "0,15"},   // ... into wood
+        {"10;300;8;13,WOOD,0", "0,15"},   // ... into a cell holding a run of no tiles
+        {"10;300;8;13,ICE,2000000,24", "0,15"},
+        {"10;300;8;13,L,2147483647", "0,15"},
+        {"10;300;8;13,24;13,W", "0,15"},  // one cell twice
     };
     for (const Case& c : cases) {
         store.SetString("DataLevelSave", c.Board);
