@@ -1,6 +1,7 @@
 #include "play/GameController.h"
 #include "play/GameControllerMergeHost.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -13,8 +14,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Saturating.h"
 #include "engine/platform/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 #include "engine/ui/Text.h"
 #include "meta/home/BottomPanelController.h"
 #include "meta/streak/StreakController.h"
@@ -67,7 +70,7 @@ GameController::GameController(World& world)
         BoardHost::Instance = host_.get();
         LevelFlow::Instance = this;
     }
-    CurrentLevel = world.Store().GetInt("CurrentLevel", 0);
+    CurrentLevel = ReadIntInRange(world.Store(), "CurrentLevel", 0, 0, MaxLevel);
     LevelRecordSource = [](int32_t level) { return std::string(LevelHexa::RecordForLevel(level)); };
 }
 
@@ -85,7 +88,7 @@ KeyValueStore& GameController::Store() const {
 void GameController::Update(float /*dt*/) {
     // Development shortcut: skip to the next level (not stored).
     if (world_.GetInput().DeveloperKeyDown(Key::Space)) {
-        CurrentLevel += 1;
+        CurrentLevel = AddClamped(CurrentLevel, 1, 0, MaxLevel);
         if (CurrentLevel >= LevelUnlockTournament()) ActiveButtonRank();
         RestartLevel();
     }
@@ -104,7 +107,7 @@ void GameController::RefreshBoosterLabels() {
 }
 
 void GameController::ShowLevel(int32_t Level) {
-    CurrentLevel = Level;
+    CurrentLevel = std::clamp(Level, 0, MaxLevel);
     LoadMap();
 }
 
@@ -180,9 +183,11 @@ void GameController::BuildLevel() {
     const bool resumed = HaveCache();
     if (resumed) {
         CurrentRecord = Store().GetString("DataLevelSave");
-        CountMove = Store().GetInt("CountMove");
-        CurrentScore = Store().GetInt("ScoreTarget");
-        CountLoseStreak = Store().GetInt("CountLoseStreak");
+        // Within their ranges: the tray's colour steps divide by the lose streak, and the move
+        // count and score only grow from here.
+        CountMove = ReadIntInRange(Store(), "CountMove", 0, 0, MaxCounter);
+        CurrentScore = ReadIntInRange(Store(), "ScoreTarget", 0, 0, MaxCounter);
+        CountLoseStreak = ReadIntInRange(Store(), "CountLoseStreak", 0, 0, MaxCounter);
     } else {
         CurrentRecord = LevelRecordSource(CurrentLevel);
         CountMove = CurrentScore = CountLoseStreak = 0;
