@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "board/BoardLayout.h"
 #include "board/CellHexa.h"
@@ -20,6 +21,7 @@
 #include "engine/store/RangedRead.h"
 #include "engine/ui/Text.h"
 #include "meta/home/BottomPanelController.h"
+#include "meta/progress/ProgressMessages.h"
 #include "meta/streak/StreakController.h"
 #include "meta/wallet/CurrencyManager.h"
 #include "net/account/UserController.h"
@@ -151,6 +153,7 @@ void GameController::LoadMap() {
     LaneHexaByHand = nullptr;
     showSettingGame = false;
 
+    const bool fromSave = HaveCache();
     try {
         BuildLevel();
     } catch (const std::exception& error) {
@@ -158,13 +161,21 @@ void GameController::LoadMap() {
         Log::Exception(error, "LoadMap level " + std::to_string(CurrentLevel) + " attempt " +
                                   std::to_string(CountErrorLoadMap));
         SetCache(false);
+        saveDiscarded_ = saveDiscarded_ || fromSave;
         if (CountErrorLoadMap < MaxLoadAttempts) {
             LoadMap();  // the save is gone, so this attempt reads the catalogue
             return;
         }
         Log::Error("LoadMap gave up after " + std::to_string(CountErrorLoadMap) + " attempts");
         SetCache(true);
+        saveDiscarded_ = false;
+        LeaveUnloadedLevel();
+        return;
     }
+    // The moves of a save that could not be read are gone: the player hears why the level
+    // starts again.
+    if (std::exchange(saveDiscarded_, false) && ProgressMessages::Instance != nullptr)
+        ProgressMessages::Instance->Tell(ProgressMessages::LevelRestarted);
 }
 
 void GameController::BuildLevel() {

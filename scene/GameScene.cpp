@@ -9,9 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiEventSystem.h"
+#include "look/MessageBanner.h"
 #include "meta/home/HomeScreen.h"
 #include "meta/lives/BuyHeart.h"
 #include "meta/lives/LivesScreen.h"
+#include "meta/progress/ProgressMessages.h"
 #include "meta/result/ResultScreen.h"
 #include "meta/settings/SettingController.h"
 #include "meta/settings/SettingsScreen.h"
@@ -86,6 +88,7 @@ GameScene GameScene::Build(World& world) {
         AddController<SettingController>(world, controllers, "SettingController", world.Store());
     scene.Sound = AddController<SoundController>(world, controllers, "SoundController");
     auto* tutorial = AddController<TutorialController>(world, controllers, "TutorialController");
+    scene.Messages = AddController<ProgressMessages>(world, controllers, "ProgressMessages");
 
     GameController& game = *scene.Game;
     LevelScene::BuildBoard(world, game);
@@ -117,6 +120,8 @@ GameScene GameScene::Build(World& world) {
         SettingsScreen::BuildOverlaySwitches(world, *scene.Settings, overlay);
     ConnectSettings(scene);
     WalletScreen::BuildFlyLayer(world, *scene.Wallet, canvas);
+    scene.Banner = MessageBanner::Build(world, canvas);
+    scene.Messages->Banner = scene.Banner;
     return scene;
 }
 

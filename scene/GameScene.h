@@ -20,6 +20,8 @@ class SettingController;
 class HomeController;
 class ResultController;
 class UserController;
+class ProgressMessages;
+class MessageBanner;
 
 // The whole app scene, built the same way by the windowed game, the headless driver and the
 // tests: the camera, the controllers in their start order, the level's world objects and every
@@ -40,6 +42,8 @@ struct GameScene {
     UserController* User = nullptr;
     HomeController* Home = nullptr;
     ResultController* Result = nullptr;
+    ProgressMessages* Messages = nullptr;
+    MessageBanner* Banner = nullptr;  // over every screen
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world);
