@@ -26,6 +26,7 @@
 #include "meta/wallet/CurrencyManager.h"
 #include "net/account/UserController.h"
 #include "play/GameControllerHost.h"
+#include "play/save/SaveCheck.h"
 #include "play/notices/NotificationNewBooster.h"
 #include "play/notices/NotificationNewTile.h"
 #include "play/notices/NotificationTarget.h"
@@ -194,6 +195,9 @@ void GameController::BuildLevel() {
     const bool resumed = HaveCache();
     if (resumed) {
         CurrentRecord = Store().GetString("DataLevelSave");
+        if (!SaveCheck::Matches(Store(), CurrentRecord, Store().GetString("DataBottomSave")))
+            throw std::runtime_error("the saved level does not match its check: cut short or "
+                                     "changed outside the game");
         // Within their ranges: the tray's colour steps divide by the lose streak, and the move
         // count and score only grow from here.
         CountMove = ReadIntInRange(Store(), "CountMove", 0, 0, MaxCounter);

@@ -6,6 +6,7 @@
 #include "board/BoardText.h"
 #include "engine/store/KeyValueStore.h"
 #include "play/GameController.h"
+#include "play/save/SaveCheck.h"
 #include "play/save/TraySave.h"
 
 namespace hexolo {
@@ -49,6 +50,7 @@ void GameController::SaveGame() {
         store.SetString("DataBottomSave", tray);
         store.SetInt("ScoreTarget", CurrentScore);
         store.SetInt("CountMove", CountMove);
+        SaveCheck::Write(store, board, tray);
     });
 }
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "board/catalogue/LevelHexa.h"
+#include "board/catalogue/LevelRecord.h"
 #include "engine/store/SqliteStore.h"
+#include "meta/progress/ProgressMessages.h"
 #include "sim/SimDriver.h"
 #include "tests/engine/KilledChild.h"
 #include "tests/engine/StoreTestSupport.h"
@@ -225,6 +228,25 @@ TEST(SaveRestartTest, RestartCommandResumesTheOpenLevel) {
     EXPECT_EQ(Snapshot::Of(app.Game()), before);
     EXPECT_EQ(app.Game().CountMove, 2);
     EXPECT_EQ(app.Run("restart extra"), "{\"ok\":false,\"error\":\"usage: restart\"}");
+}
+
+// A save cut short mostly still parses (here the last stack lost its run): the check stored with
+// it tells, the level starts again and the player hears why.
+TEST(SaveRestartTest, ASaveCutShortRestartsTheLevelAndSaysSo) {
+    MemoryStore store;
+    ScopedLogCapture log;
+    App app(store);
+    PlaceTwo(app);
+    const std::string board = store.GetString("DataLevelSave");
+    const std::string cut = board.substr(0, board.size() - 2);
+    ASSERT_TRUE(ParseLevel(cut)) << cut;
+    store.SetString("DataLevelSave", cut);
+    app.Run("restart");
+    app.Run("level 20");
+    EXPECT_EQ(app.Game().CurrentRecord, LevelHexa::RecordForLevel(20));
+    EXPECT_EQ(app.Game().CountMove, 0);
+    EXPECT_TRUE(log.Contains("does not match its check"));
+    EXPECT_NE(app.Run("state").find(ProgressMessages::LevelRestarted), std::string::npos);
 }
 
 TEST(SaveRestartTest, KilledAfterTwoPlacementsResumesExactly) {
