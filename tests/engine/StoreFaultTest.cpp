@@ -25,14 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-std::unique_ptr<SqliteStore> OpenClean(const fs::path& file) {
-    StoreOpenReport report;
-    auto store = SqliteStore::Open(file, &report);
-    EXPECT_NE(store, nullptr) << report.Message;
-    EXPECT_FALSE(report.Recovered) << report.Message;
-    return store;
-}
-
 void Exec(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);

@@ -236,14 +236,6 @@ TEST_P(StoreBackendTest, DeletesAreKeptAfterReopen) {
     EXPECT_EQ(Store().GetInt("A"), 4);
 }
 
-std::unique_ptr<SqliteStore> OpenClean(const fs::path& file) {
-    StoreOpenReport report;
-    auto store = SqliteStore::Open(file, &report);
-    EXPECT_NE(store, nullptr) << report.Message;
-    EXPECT_FALSE(report.Recovered) << report.Message;
-    return store;
-}
-
 // The child dies by SIGKILL straight after its last setter returns, with no close and no
 // checkpoint; everything it set must be in the file.
 TEST(StoreDurability, ValuesSurviveSigkillRightAfterTheSetter) {
