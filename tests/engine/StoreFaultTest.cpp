@@ -255,9 +255,18 @@ class SmallDisk {
     std::string why_;
 };
 
+// The test's folder with a place for the disk; a run that crashed may have left one mounted.
+fs::path DiskFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path disk =
+        TestTmpRoot() / (std::string(test->test_suite_name()) + "." + test->name()) / "disk";
+    ::umount2(disk.c_str(), MNT_DETACH);
+    return MakeTestDir() / "disk";
+}
+
 TEST(StoreFullDisk, RefusedWritesAreKeptToldOnceAndWrittenWhenThereIsRoom) {
     ScopedLogCapture log;
-    const fs::path dir = MakeTestDir() / "disk";
+    const fs::path dir = DiskFolder();
     SmallDisk disk(dir);
     if (!disk.Mounted())
         GTEST_SKIP() << "mounting a tmpfs needs root (" << disk.Why() << "); not tested here";
