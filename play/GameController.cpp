@@ -26,10 +26,10 @@
 #include "meta/wallet/CurrencyManager.h"
 #include "net/account/UserController.h"
 #include "play/GameControllerHost.h"
-#include "play/save/SaveCheck.h"
 #include "play/notices/NotificationNewBooster.h"
 #include "play/notices/NotificationNewTile.h"
 #include "play/notices/NotificationTarget.h"
+#include "play/save/SaveCheck.h"
 #include "play/tutorial/TutorialController.h"
 #include "services/ads/PluginController.h"
 #include "services/analytics/AnalyticsController.h"
@@ -196,8 +196,9 @@ void GameController::BuildLevel() {
     if (resumed) {
         CurrentRecord = Store().GetString("DataLevelSave");
         if (!SaveCheck::Matches(Store(), CurrentRecord, Store().GetString("DataBottomSave")))
-            throw std::runtime_error("the saved level does not match its check: cut short or "
-                                     "changed outside the game");
+            throw std::runtime_error(
+                "the saved level does not match its check: cut short or "
+                "changed outside the game");
         // Within their ranges: the tray's colour steps divide by the lose streak, and the move
         // count and score only grow from here.
         CountMove = ReadIntInRange(Store(), "CountMove", 0, 0, MaxCounter);

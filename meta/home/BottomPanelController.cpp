@@ -58,9 +58,9 @@ void BottomPanelController::ActiveButtonRank() {
 }
 
 int32_t BottomPanelController::CurrentLevel() const {
-    return LevelFlow::Instance != nullptr ? LevelFlow::Instance->LevelIndex()
-                                          : ReadIntInRange(GetWorld().Store(), "CurrentLevel", 0, 0,
-                                                           LevelFlow::MaxLevel);
+    return LevelFlow::Instance != nullptr
+               ? LevelFlow::Instance->LevelIndex()
+               : ReadIntInRange(GetWorld().Store(), "CurrentLevel", 0, 0, LevelFlow::MaxLevel);
 }
 
 bool BottomPanelController::ScreenReady(int32_t id) {

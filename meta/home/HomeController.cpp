@@ -59,9 +59,9 @@ std::string HomeController::PercentText(int32_t currentPoint, int32_t maxPoint) 
 }
 
 int32_t HomeController::CurrentLevel() const {
-    return LevelFlow::Instance != nullptr ? LevelFlow::Instance->LevelIndex()
-                                          : ReadIntInRange(GetWorld().Store(), "CurrentLevel", 0, 0,
-                                                           LevelFlow::MaxLevel);
+    return LevelFlow::Instance != nullptr
+               ? LevelFlow::Instance->LevelIndex()
+               : ReadIntInRange(GetWorld().Store(), "CurrentLevel", 0, 0, LevelFlow::MaxLevel);
 }
 
 int32_t HomeController::HomePage() const {
