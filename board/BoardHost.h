@@ -38,6 +38,8 @@ class BoardHost {
     virtual CellWood* GetACellWood(Object* parent) = 0;
     // The holder where idle tiles and pencils are parked.
     virtual Object* FreeCellParent() = 0;
+    // A tile went inactive (as it does when parked), so the pool can hand it out again.
+    virtual void TileWentInactive(CellHexa& /*tile*/) {}
 
     // --- Colours and looks -----------------------------------------------------------------
     // ListCellMaterial[ColorId]: one material per tile mesh slot (slot 2 also colours pencils).

@@ -11,7 +11,8 @@ namespace hexolo {
 
 namespace {
 
-// The first live pooled object parked under `park` that passes `free`.
+// The first live pooled object parked under `park` that passes `free`. Pencils only: there are
+// as many as pencils fly at once.
 template <class T, class Free>
 T* FirstFree(const std::vector<std::weak_ptr<Object>>& pool, const Object* park, Free free) {
     for (const auto& entry : pool) {
@@ -31,15 +32,53 @@ BoardPools::BoardPools()
       CellIcePrefab(BoardTemplates::CreateIce),
       CellWoodPrefab(BoardTemplates::CreateWood) {}
 
+void BoardPools::ResetTilePool() {
+    ListCellHexa.clear();
+    parked_.clear();
+    ++generation_;
+}
+
+bool BoardPools::IsParked(const Object& object) const {
+    return !object.IsDestroyed() && object.Parent() == FreeCellParent && FreeCellParent != nullptr;
+}
+
+void BoardPools::NoteInactiveTile(CellHexa& tile) {
+    if (tile.Owner().IsDestroyed()) return;
+    parked_.push_back(tile.Owner().Weak());
+    // Tiles that went inactive without being parked (their board hidden) leave stale entries.
+    if (parked_.size() > CandidateSlack * ListCellHexa.size() + 64)
+        std::erase_if(parked_, [this](const std::weak_ptr<Object>& weak) {
+            const auto obj = weak.lock();
+            return obj == nullptr || !IsParked(*obj);
+        });
+}
+
+CellHexa* BoardPools::TakeParkedTile() {
+    while (!parked_.empty()) {
+        const std::shared_ptr<Object> obj = parked_.back().lock();
+        parked_.pop_back();
+        if (obj == nullptr || !IsParked(*obj)) continue;  // stale: in use again, or gone
+        CellHexa* tile = obj->GetComponent<CellHexa>();
+        if (tile == nullptr) continue;
+        // A tile parked before the last load is counted in this pool from now on.
+        if (tile->PoolGeneration != generation_) {
+            tile->PoolGeneration = generation_;
+            ListCellHexa.push_back(obj);
+        }
+        return tile;
+    }
+    return nullptr;
+}
+
 CellHexa* BoardPools::GetACellHexa(const Materials& mats, Object* parent) {
-    CellHexa* tile =
-        FirstFree<CellHexa>(ListCellHexa, FreeCellParent, [](const Object&) { return true; });
+    CellHexa* tile = TakeParkedTile();
     if (tile != nullptr) {
         Object& obj = tile->Owner();
         obj.SetParent(parent, false);
         obj.SetLocalEulerAngles(CellHexa::RestRotation);
     } else {
         tile = CellHexaPrefab(parent->GetWorld(), parent);
+        tile->PoolGeneration = generation_;
         ListCellHexa.push_back(tile->Owner().Weak());
     }
     tile->Show(mats);

@@ -20,6 +20,9 @@ struct Materials;
 // so tiles destroyed with a board simply drop out.
 class BoardPools {
   public:
+    // Parked-tile candidates kept beyond this many per pooled tile are swept of stale entries.
+    static constexpr size_t CandidateSlack = 2;
+
     template <class T>
     using Template = std::function<T*(World&, Object* parent)>;
 
@@ -36,12 +39,23 @@ class BoardPools {
     BoardPools();
 
     // A level load starts a fresh tile pool; tiles parked before it are no longer tracked.
-    void ResetTilePool() { ListCellHexa.clear(); }
+    void ResetTilePool();
 
+    // In constant time: the most recently parked live tile, else a new one.
     CellHexa* GetACellHexa(const Materials& mats, Object* parent);
+    // A tile went inactive, as every tile does when it is parked: it becomes a candidate, checked
+    // for being parked when it is handed out.
+    void NoteInactiveTile(CellHexa& tile);
     Pencil* GetAPencil(Object* parent);
     CellIce* GetACellIce(Object* parent);
     CellWood* GetACellWood(Object* parent);
+
+  private:
+    CellHexa* TakeParkedTile();
+    bool IsParked(const Object& object) const;
+
+    std::vector<std::weak_ptr<Object>> parked_;  // candidates, newest last; may hold stale ones
+    uint32_t generation_ = 1;                    // which pool a tile was last counted in
 };
 
 }  // namespace hexolo

@@ -25,6 +25,10 @@ void CellHexa::Hide() {
     Owner().SetActive(false);
 }
 
+void CellHexa::OnDisable() {
+    if (BoardHost::Instance != nullptr) BoardHost::Instance->TileWentInactive(*this);
+}
+
 void CellHexa::AddAction(const ActionCellHexa& action) {
     ListAction.push_back(action);
 }

@@ -39,6 +39,8 @@ class CellHexa : public Component {
     Vec3 axis;
     Vec3 TrungGian;
     CellIce* Ice = nullptr;
+    // The tile pool generation that counts this tile (BoardPools); 0 before it is pooled.
+    uint32_t PoolGeneration = 0;
 
     void Show(const Materials& mats);
     void SetMaterial(const Materials& mats);
@@ -52,6 +54,8 @@ class CellHexa : public Component {
     bool IsIdle() const { return !CurrentAction && ListAction.empty(); }
 
     void Update(float dt) override;
+    // Going inactive is how a tile is parked: the pool hears of it.
+    void OnDisable() override;
 
   private:
     void BeginNextAction();

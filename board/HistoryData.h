@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "board/DataHexa.h"
 
@@ -17,6 +18,8 @@ struct HistoryData {
     static constexpr int32_t IceBase = 5000;   // 5000 + CountIce x 1000: 5000-9999
     static constexpr int32_t IceUnit = 1000;
     static constexpr int32_t LockUnit = 10000;  // CountLock x 10000: 10000 and above
+    // The largest lock score whose record fits the type code.
+    static constexpr int32_t MaxLockCount = std::numeric_limits<int32_t>::max() / LockUnit;
 
     enum class Kind { MoveRun, ClearRun, Wood, Ice, Lock };
 
@@ -31,9 +34,10 @@ struct HistoryData {
     HistoryData(CellLane* from, CellLane* to, int32_t type)
         : CellFrom(from), CellTo(to), Type(type) {}
 
-    static int32_t EncodeWood(int32_t countWood) { return countWood * WoodUnit; }
-    static int32_t EncodeIce(int32_t countIce) { return IceBase + countIce * IceUnit; }
-    static int32_t EncodeLock(int32_t countLock) { return countLock * LockUnit; }
+    // Counts come from parsed records, which keep them inside the ranges these codes can hold.
+    static constexpr int32_t EncodeWood(int32_t countWood) { return countWood * WoodUnit; }
+    static constexpr int32_t EncodeIce(int32_t countIce) { return IceBase + countIce * IceUnit; }
+    static constexpr int32_t EncodeLock(int32_t countLock) { return countLock * LockUnit; }
 
     Kind GetKind() const;
     // The counter the record restores (wood, ice or lock count); 0 for run records.

@@ -10,6 +10,8 @@ namespace hexolo {
 class LevelFlow {
   public:
     static LevelFlow* Instance;
+    // The last level index: its number (index + 1) still fits the level counter.
+    static constexpr int32_t MaxLevel = INT32_MAX - 1;
 
     virtual ~LevelFlow() = default;
     // Starts the level (0-based); a saved level of that index resumes.

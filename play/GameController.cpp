@@ -1,8 +1,10 @@
 #include "play/GameController.h"
 #include "play/GameControllerMergeHost.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "board/BoardLayout.h"
 #include "board/CellHexa.h"
@@ -10,14 +12,16 @@
 #include "board/catalogue/LevelRecord.h"
 #include "board/catalogue/MapHexa.h"
 #include "board/catalogue/MapRecord.h"
-#include "board/catalogue/RecordFields.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Saturating.h"
 #include "engine/platform/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 #include "engine/ui/Text.h"
 #include "meta/home/BottomPanelController.h"
+#include "meta/progress/ProgressMessages.h"
 #include "meta/streak/StreakController.h"
 #include "meta/wallet/CurrencyManager.h"
 #include "net/account/UserController.h"
@@ -25,6 +29,7 @@
 #include "play/notices/NotificationNewBooster.h"
 #include "play/notices/NotificationNewTile.h"
 #include "play/notices/NotificationTarget.h"
+#include "play/save/SaveCheck.h"
 #include "play/tutorial/TutorialController.h"
 #include "services/ads/PluginController.h"
 #include "services/analytics/AnalyticsController.h"
@@ -68,7 +73,7 @@ GameController::GameController(World& world)
         BoardHost::Instance = host_.get();
         LevelFlow::Instance = this;
     }
-    CurrentLevel = world.Store().GetInt("CurrentLevel", 0);
+    CurrentLevel = ReadIntInRange(world.Store(), "CurrentLevel", 0, 0, MaxLevel);
     LevelRecordSource = [](int32_t level) { return std::string(LevelHexa::RecordForLevel(level)); };
 }
 
@@ -86,7 +91,7 @@ KeyValueStore& GameController::Store() const {
 void GameController::Update(float /*dt*/) {
     // Development shortcut: skip to the next level (not stored).
     if (world_.GetInput().DeveloperKeyDown(Key::Space)) {
-        CurrentLevel += 1;
+        CurrentLevel = AddClamped(CurrentLevel, 1, 0, MaxLevel);
         if (CurrentLevel >= LevelUnlockTournament()) ActiveButtonRank();
         RestartLevel();
     }
@@ -105,7 +110,7 @@ void GameController::RefreshBoosterLabels() {
 }
 
 void GameController::ShowLevel(int32_t Level) {
-    CurrentLevel = Level;
+    CurrentLevel = std::clamp(Level, 0, MaxLevel);
     LoadMap();
 }
 
@@ -149,6 +154,7 @@ void GameController::LoadMap() {
     LaneHexaByHand = nullptr;
     showSettingGame = false;
 
+    const bool fromSave = HaveCache();
     try {
         BuildLevel();
     } catch (const std::exception& error) {
@@ -156,13 +162,21 @@ void GameController::LoadMap() {
         Log::Exception(error, "LoadMap level " + std::to_string(CurrentLevel) + " attempt " +
                                   std::to_string(CountErrorLoadMap));
         SetCache(false);
+        saveDiscarded_ = saveDiscarded_ || fromSave;
         if (CountErrorLoadMap < MaxLoadAttempts) {
             LoadMap();  // the save is gone, so this attempt reads the catalogue
             return;
         }
         Log::Error("LoadMap gave up after " + std::to_string(CountErrorLoadMap) + " attempts");
         SetCache(true);
+        saveDiscarded_ = false;
+        LeaveUnloadedLevel();
+        return;
     }
+    // The moves of a save that could not be read are gone: the player hears why the level
+    // starts again.
+    if (std::exchange(saveDiscarded_, false) && ProgressMessages::Instance != nullptr)
+        ProgressMessages::Instance->Tell(ProgressMessages::LevelRestarted);
 }
 
 void GameController::BuildLevel() {
@@ -181,9 +195,15 @@ void GameController::BuildLevel() {
     const bool resumed = HaveCache();
     if (resumed) {
         CurrentRecord = Store().GetString("DataLevelSave");
-        CountMove = Store().GetInt("CountMove");
-        CurrentScore = Store().GetInt("ScoreTarget");
-        CountLoseStreak = Store().GetInt("CountLoseStreak");
+        if (!SaveCheck::Matches(Store(), CurrentRecord, Store().GetString("DataBottomSave")))
+            throw std::runtime_error(
+                "the saved level does not match its check: cut short or "
+                "changed outside the game");
+        // Within their ranges: the tray's colour steps divide by the lose streak, and the move
+        // count and score only grow from here.
+        CountMove = ReadIntInRange(Store(), "CountMove", 0, 0, MaxCounter);
+        CurrentScore = ReadIntInRange(Store(), "ScoreTarget", 0, 0, MaxCounter);
+        CountLoseStreak = ReadIntInRange(Store(), "CountLoseStreak", 0, 0, MaxCounter);
     } else {
         CurrentRecord = LevelRecordSource(CurrentLevel);
         CountMove = CurrentScore = CountLoseStreak = 0;
@@ -263,18 +283,6 @@ void GameController::FillTutorialTray() {
         }
     }
     ShowTutorialLane(0);
-}
-
-void GameController::FillTrayFromSave(const std::string& text) {
-    for (std::string_view record : SplitFields(text, ';')) {
-        if (record.empty()) continue;
-        const auto fields = SplitFields(record, ',');
-        const auto slot = ParseDecimal(fields[0]);
-        if (!slot || *slot < 0 || *slot >= static_cast<int32_t>(BottomCell.size()) ||
-            fields.size() < 2)
-            throw std::runtime_error("tray record: " + std::string(record));
-        BottomCell[static_cast<size_t>(*slot)]->SetDefaultLane(fields[1]);
-    }
 }
 
 void GameController::ParkUntrackedTiles() {

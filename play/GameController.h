@@ -269,6 +269,8 @@ class GameController : public Component, public LevelFlow {
 
     // Steps 4 on of the load; throws on a malformed record or a missing cell.
     void BuildLevel();
+    // After the last failed attempt: home, with a message, instead of a board with nothing on it.
+    void LeaveUnloadedLevel();
     // Shows or locks a booster button; false when its first-visit notice now waits.
     bool BoosterGate(int32_t level, Object* button, Object* lock);
     void LayOutBoard(int32_t sizeX, int32_t sizeY, const std::vector<int32_t>& slots);
@@ -281,6 +283,7 @@ class GameController : public Component, public LevelFlow {
     KeyValueStore& Store() const;
 
     World& world_;
+    bool saveDiscarded_ = false;  // a failed attempt of this load dropped a save
     std::unique_ptr<Host> host_;
     std::unique_ptr<MergeHost> mergeHost_;
 };

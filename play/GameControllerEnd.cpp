@@ -5,6 +5,7 @@
 
 #include "board/CellHexa.h"
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/platform/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
@@ -52,7 +53,7 @@ void GameController::SetTextScore() {
 
     if (!CheckWin() || !IsPlaying) return;
     LogEvent("Done_Level_" + std::to_string(CurrentLevel));
-    CurrentLevel += 1;
+    CurrentLevel = AddClamped(CurrentLevel, 1, 0, MaxLevel);
     if (AttributionTracking* attribution = AttributionTracking::GetInstance())
         attribution->LogLevelMilestone(CurrentLevel);
     Store().SetInt("CurrentLevel", CurrentLevel);

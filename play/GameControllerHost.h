@@ -16,6 +16,7 @@ class GameController::Host : public BoardHost {
     CellIce* GetACellIce(Object* parent) override;
     CellWood* GetACellWood(Object* parent) override;
     Object* FreeCellParent() override { return game_.FreeCellParent; }
+    void TileWentInactive(CellHexa& tile) override { game_.Pools.NoteInactiveTile(tile); }
     const Materials& GetMaterialFromColor(int32_t ColorId) override;
     Color GetListColor(int32_t ColorId) override;
     MaterialRef MaterialActiveLane() override { return game_.MaterialActiveLane; }

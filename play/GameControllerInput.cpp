@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/platform/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/KeyValueStore.h"
@@ -61,7 +62,7 @@ void GameController::IncreaseSizeCam(float value) {
 }
 
 void GameController::SetScore(int32_t AddScore) {
-    CurrentScore += AddScore;
+    CurrentScore = AddClamped(CurrentScore, AddScore);
     Store().SetInt("CurrentScore", CurrentScore);
 }
 
@@ -317,7 +318,7 @@ void GameController::PlaceStack(CellLane* slot, CellLane* target) {
             if (TutorialController::Instance) TutorialController::Instance->StopTutorial();
         }
     }
-    CountMove += 1;
+    CountMove = AddClamped(CountMove, 1);
     Haptic();
     if (CheckCreateDataBottomCell()) {
         CreateNextDataBottomCell();

@@ -3,11 +3,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "meta/home/HomeController.h"
 #include "meta/lives/BuyHeart.h"
+#include "meta/progress/ProgressMessages.h"
 #include "meta/settings/SettingController.h"
 #include "meta/settings/SoundController.h"
 #include "meta/wallet/CurrencyManager.h"
 #include "play/GameController.h"
 #include "play/boosters/NotificationSkill.h"
+#include "play/notices/NotificationTarget.h"
 #include "play/notices/PopupReplay.h"
 #include "services/ads/PluginController.h"
 
@@ -67,6 +69,16 @@ Routine GameController::HideCanvasLater() {
     if (HomeController::Instance != nullptr) HomeController::Instance->Show(1);
     if (CurrentLevel > 1 && PluginController::Instance != nullptr)
         PluginController::Instance->ShowBreakAds();
+}
+
+void GameController::LeaveUnloadedLevel() {
+    IsPlaying = false;
+    if (NotifyTarget != nullptr) NotifyTarget->Cancel();  // it would bring the level screen up
+    if (Group != nullptr) Group->Owner().SetActive(false);
+    if (CanvasWorld != nullptr) CanvasWorld->SetActive(false);
+    if (HomeController::Instance != nullptr) HomeController::Instance->Show(0);
+    if (ProgressMessages::Instance != nullptr)
+        ProgressMessages::Instance->Tell(ProgressMessages::LevelNotLoaded);
 }
 
 void GameController::OnButtonHome() {

@@ -10,9 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiEventSystem.h"
+#include "look/MessageBanner.h"
 #include "meta/home/HomeScreen.h"
 #include "meta/lives/BuyHeart.h"
 #include "meta/lives/LivesScreen.h"
+#include "meta/progress/ProgressMessages.h"
 #include "meta/result/ResultScreen.h"
 #include "meta/settings/SettingController.h"
 #include "meta/settings/SettingsScreen.h"
@@ -99,6 +101,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
         AddController<SettingController>(world, controllers, "SettingController", world.Store());
     scene.Sound = AddController<SoundController>(world, controllers, "SoundController");
     auto* tutorial = AddController<TutorialController>(world, controllers, "TutorialController");
+    scene.Messages = AddController<ProgressMessages>(world, controllers, "ProgressMessages");
 
     GameController& game = *scene.Game;
     LevelScene::BuildBoard(world, game);
@@ -133,6 +136,8 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     WalletScreen::BuildFlyLayer(world, *scene.Wallet, canvas);
     // The ad network's own panels cover everything.
     DesktopAdScreen::Build(world, canvas);
+    scene.Banner = MessageBanner::Build(world, canvas);
+    scene.Messages->Banner = scene.Banner;
     return scene;
 }
 

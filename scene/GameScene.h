@@ -22,6 +22,8 @@ class SettingController;
 class HomeController;
 class ResultController;
 class UserController;
+class ProgressMessages;
+class MessageBanner;
 
 // What the program running the scene chooses about the platform services.
 struct SceneOptions {
@@ -51,6 +53,8 @@ struct GameScene {
     HomeController* Home = nullptr;
     ResultController* Result = nullptr;
     SceneOptions Options;
+    ProgressMessages* Messages = nullptr;
+    MessageBanner* Banner = nullptr;  // over every screen
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world, const SceneOptions& options = {});

@@ -35,6 +35,9 @@ void Clock(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     const std::string& arg = command.Args[0];
     if (!arg.empty() && arg[0] == '+') {
         const long long seconds = SimArgs::Int(arg.substr(1), 0, 100LL * 365 * 86400, "seconds");
+        // The stored date-time text holds four-digit years: the clock stops before year 10000.
+        if (ToSeconds(clock->Now()) + seconds > ToSeconds(ManualWallClock::Latest))
+            throw SimError{"the clock cannot pass " + FormatDateTime(ManualWallClock::Latest)};
         clock->AdvanceSeconds(seconds);
     } else {
         const auto time = ParseDateTime(arg);

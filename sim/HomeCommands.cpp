@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "look/MessageBanner.h"
 #include "meta/home/BottomPanelController.h"
 #include "meta/home/HomeController.h"
 #include "meta/home/ItemBottom.h"
@@ -68,6 +69,8 @@ void WriteScreen(const GameScene& scene, JsonWriter& out) {
             if (item != nullptr && Shown(item->Notice)) out.Int(item->Id);
         out.EndArray();
     }
+    if (scene.Banner != nullptr && !scene.Banner->Current().empty())
+        out.Key("message").String(scene.Banner->Current());
     out.EndObject();
 }
 

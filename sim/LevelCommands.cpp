@@ -35,15 +35,18 @@ void Level(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     }
     game.ShowLevel(level);
     game.LevelRecordSource = catalogue;
-    // A load that gave up shows nothing: there is nothing to wait for.
-    const bool gaveUp = game.CountErrorLoadMap >= GameController::MaxLoadAttempts;
+    // A load that gave up went back to the home screen: nothing to wait for, and an error.
+    if (game.CountErrorLoadMap >= GameController::MaxLoadAttempts)
+        throw SimError{"level " + std::to_string(level) + " could not be loaded (" +
+                       std::to_string(game.CountErrorLoadMap) +
+                       " attempts); the home screen is shown"};
     // A load that builds shows the goal notice first; the screen counts once it has gone.
     const auto settled = [&scene] {
         const NotificationTarget* goal = scene.Game->NotifyTarget;
         const bool goalShowing = goal != nullptr && goal->Owner().ActiveSelf();
         return !goalShowing && (LevelProbe::LevelShown(scene) || LevelProbe::NoticeWaits(scene));
     };
-    const int frames = gaveUp ? 0 : driver.RunUntil(settled);
+    const int frames = driver.RunUntil(settled);
     out.Key("level").Int(game.CurrentLevel);
     out.Key("frames").Int(frames);
     out.Key("shown").Bool(LevelProbe::LevelShown(scene));

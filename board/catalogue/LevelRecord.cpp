@@ -1,6 +1,9 @@
 #include "board/catalogue/LevelRecord.h"
 
+#include <unordered_set>
+
 #include "board/catalogue/RecordFields.h"
+#include "board/catalogue/RecordLimits.h"
 #include "board/catalogue/StackText.h"
 
 namespace hexolo {
@@ -8,12 +11,19 @@ namespace hexolo {
 namespace {
 
 constexpr auto FailCell = ParseFailure<CellRecord>;
+using L = RecordLimits;
+
+// The third field's range by kind: the lock score, or the ice or wood count.
+bool CountInRange(CellRecordKind kind, int32_t count) {
+    if (kind == CellRecordKind::LOCK) return count >= 0 && count <= L::MaxLockScore;
+    return count >= L::MinObstacleCount && count <= L::MaxObstacleCount;
+}
 
 std::optional<CellRecord> ParseCell(std::string_view text, std::string* error) {
     const auto fields = SplitFields(text, ',');
     const std::string quoted = "cell record \"" + std::string(text) + "\"";
     if (fields.size() < 2) return FailCell(error, quoted + " has no kind");
-    const auto h = ParseDecimal(fields[0]);
+    const auto h = ParseDecimalIn(fields[0], 0, L::MaxMapSide * L::MaxMapSide - 1);
     if (!h) return FailCell(error, quoted + " has a bad cell index");
 
     CellRecord cell;
@@ -41,7 +51,8 @@ std::optional<CellRecord> ParseCell(std::string_view text, std::string* error) {
     }
     if (fields.size() >= 3) {
         const auto count = ParseDecimal(fields[2]);
-        if (!count) return FailCell(error, quoted + " has a bad count");
+        if (!count || !CountInRange(cell.Kind, *count))
+            return FailCell(error, quoted + " has a bad count");
         cell.Count = *count;
     }
     if (fields.size() == 4) cell.StackText = std::string(fields[3]);
@@ -55,21 +66,26 @@ std::optional<CellRecord> ParseCell(std::string_view text, std::string* error) {
 
 std::optional<LevelRecord> ParseLevel(std::string_view text, std::string* error) {
     constexpr auto Fail = ParseFailure<LevelRecord>;
+    if (text.size() > L::MaxLevelText) return Fail(error, "level record is too long");
     const auto fields = SplitFields(text, ';');
     if (fields.size() < 3) return Fail(error, "level record needs map, target and colours");
-    const auto mapId = ParseDecimal(fields[0]);
-    const auto target = ParseDecimal(fields[1]);
-    const auto colours = ParseDecimal(fields[2]);
+    const auto mapId = ParseDecimalIn(fields[0], 0, INT32_MAX);
+    const auto target = ParseDecimalIn(fields[1], L::MinTargetScore, L::MaxTargetScore);
+    const auto colours = ParseDecimalIn(fields[2], L::MinColours, L::MaxColours);
     if (!mapId || !target || !colours) return Fail(error, "bad level header");
 
     LevelRecord level;
     level.MapId = *mapId;
     level.TargetScore = *target;
     level.MinCountColor = *colours;
+    std::unordered_set<int32_t> named;
     for (size_t i = 3; i < fields.size(); ++i) {
         if (fields[i].empty()) continue;
         auto cell = ParseCell(fields[i], error);
         if (!cell) return std::nullopt;
+        // Two records for one cell would leave it in a state neither of them describes.
+        if (!named.insert(cell->H).second)
+            return Fail(error, "cell " + std::to_string(cell->H) + " has two records");
         level.Cells.push_back(std::move(*cell));
     }
     return level;

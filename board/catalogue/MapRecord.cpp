@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/catalogue/RecordFields.h"
+#include "board/catalogue/RecordLimits.h"
 
 namespace hexolo {
 
@@ -44,13 +45,14 @@ std::vector<int32_t> MapRecord::NeighbourIndexes(int32_t h) const {
 }
 
 std::optional<MapRecord> ParseMap(std::string_view text, std::string* error) {
+    if (text.size() > RecordLimits::MaxMapText) return Fail(error, "map record is too long");
     const auto parts = SplitFields(text, ';');
     if (parts.size() != 2) return Fail(error, "map record needs exactly two parts");
     const auto size = SplitFields(parts[0], ',');
     if (size.size() != 2) return Fail(error, "map size needs two numbers");
-    const auto sizeX = ParseDecimal(size[0]);
-    const auto sizeY = ParseDecimal(size[1]);
-    if (!sizeX || !sizeY || *sizeX <= 0 || *sizeY <= 0) return Fail(error, "bad map size");
+    const auto sizeX = ParseDecimalIn(size[0], 1, RecordLimits::MaxMapSide);
+    const auto sizeY = ParseDecimalIn(size[1], 1, RecordLimits::MaxMapSide);
+    if (!sizeX || !sizeY) return Fail(error, "bad map size");
 
     const auto values = SplitFields(parts[1], ',');
     if (static_cast<int64_t>(values.size()) != static_cast<int64_t>(*sizeX) * *sizeY) {

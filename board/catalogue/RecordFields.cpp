@@ -27,4 +27,10 @@ std::optional<int32_t> ParseDecimal(std::string_view field) {
     return value;
 }
 
+std::optional<int32_t> ParseDecimalIn(std::string_view field, int32_t min, int32_t max) {
+    const auto value = ParseDecimal(field);
+    if (!value || *value < min || *value > max) return std::nullopt;
+    return value;
+}
+
 }  // namespace hexolo

@@ -1,5 +1,7 @@
 #include "board/catalogue/StackText.h"
 
+#include "board/catalogue/RecordLimits.h"
+
 namespace hexolo {
 
 namespace {
@@ -11,7 +13,7 @@ bool IsDigit(char c) {
 }  // namespace
 
 std::optional<std::vector<DataHexa>> ParseStackText(std::string_view text) {
-    if (text.size() % 2 != 0) return std::nullopt;
+    if (text.size() % 2 != 0 || text.size() > 2 * RecordLimits::MaxStackRuns) return std::nullopt;
     std::vector<DataHexa> runs;
     runs.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {

@@ -1,5 +1,6 @@
 #include "engine/platform/WallClock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -105,6 +106,10 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
                       ReadNumber(text, pos, 2, 2, t.Second);
     if (!read || pos != text.size() || !IsValidDateTime(t)) return std::nullopt;
     return t;
+}
+
+void ManualWallClock::AdvanceSeconds(int64_t seconds) {
+    now_ = FromSeconds(std::min(ToSeconds(now_) + seconds, ToSeconds(Latest)));
 }
 
 DateTime SystemWallClock::Now() const {

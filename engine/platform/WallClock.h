@@ -41,12 +41,15 @@ class SystemWallClock : public WallClock {
     DateTime Now() const override;
 };
 
-// A clock that only moves when told to, for tests and the simulator.
+// A clock that only moves when told to, for tests and the simulator. It never passes the last
+// time the stored text form can hold.
 class ManualWallClock : public WallClock {
   public:
+    static constexpr DateTime Latest{9999, 12, 31, 23, 59, 59};
+
     explicit ManualWallClock(DateTime time) : now_(time) {}
     void Set(DateTime time) { now_ = time; }
-    void AdvanceSeconds(int64_t seconds) { now_ = FromSeconds(ToSeconds(now_) + seconds); }
+    void AdvanceSeconds(int64_t seconds);
     DateTime Now() const override { return now_; }
 
   private:

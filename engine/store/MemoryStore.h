@@ -24,6 +24,10 @@ class MemoryStore : public KeyValueStore {
     void DeleteAll() override { entries_.clear(); }
 
     void Put(std::string_view key, StoreValue value);
+    // Every entry, in key order.
+    void ForEach(const std::function<void(const std::string&, const StoreValue&)>& visit) const {
+        for (const auto& [key, value] : entries_) visit(key, value);
+    }
 
   private:
     template <typename T>

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 #include "engine/ui/Image.h"
 #include "meta/LevelFlow.h"
 #include "meta/home/HomeController.h"
@@ -57,8 +58,9 @@ void BottomPanelController::ActiveButtonRank() {
 }
 
 int32_t BottomPanelController::CurrentLevel() const {
-    return LevelFlow::Instance != nullptr ? LevelFlow::Instance->LevelIndex()
-                                          : GetWorld().Store().GetInt("CurrentLevel", 0);
+    return LevelFlow::Instance != nullptr
+               ? LevelFlow::Instance->LevelIndex()
+               : ReadIntInRange(GetWorld().Store(), "CurrentLevel", 0, 0, LevelFlow::MaxLevel);
 }
 
 bool BottomPanelController::ScreenReady(int32_t id) {

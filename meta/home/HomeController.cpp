@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/WallClock.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedScroll.h"
@@ -59,8 +60,9 @@ std::string HomeController::PercentText(int32_t currentPoint, int32_t maxPoint) 
 }
 
 int32_t HomeController::CurrentLevel() const {
-    return LevelFlow::Instance != nullptr ? LevelFlow::Instance->LevelIndex()
-                                          : GetWorld().Store().GetInt("CurrentLevel", 0);
+    return LevelFlow::Instance != nullptr
+               ? LevelFlow::Instance->LevelIndex()
+               : ReadIntInRange(GetWorld().Store(), "CurrentLevel", 0, 0, LevelFlow::MaxLevel);
 }
 
 int32_t HomeController::HomePage() const {

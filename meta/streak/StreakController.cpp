@@ -1,7 +1,9 @@
 #include "meta/streak/StreakController.h"
 
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 
 namespace hexolo {
 
@@ -16,11 +18,11 @@ StreakController::~StreakController() {
 }
 
 void StreakController::Start() {
-    CountStreak = GetWorld().Store().GetInt("CountStreak", 0);
+    CountStreak = ReadIntInRange(GetWorld().Store(), "CountStreak", 0, 0, MaxCounter);
 }
 
 void StreakController::IncreaseCountStreak() {
-    ++CountStreak;
+    CountStreak = AddClamped(CountStreak, 1);
     GetWorld().Store().SetInt("CountStreak", CountStreak);
 }
 

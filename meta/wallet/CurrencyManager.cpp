@@ -7,7 +7,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/lives/BuyHeart.h"
@@ -27,14 +29,18 @@ constexpr const char* kInfiHeartKey = "TimeInfiHeart";
 CurrencyManager::CurrencyManager(KeyValueStore& store, WallClock& clock)
     : store_(store), clock_(clock) {
     if (Instance == nullptr) Instance = this;
-    Coin = store_.GetInt(kCoinKey, 0);
-    CoinPiggy = store_.GetInt("CurrencyCoinPiggy", 0);
-    PencilCollect = store_.GetInt("PencilCollect", 0);
-    CountSkillHammer = store_.GetInt("CountSkillHammer", 1);
-    CountSkillSpawn = store_.GetInt("CountSkillSpawn", 1);
-    CountSkillHand = store_.GetInt("CountSkillHand", 1);
-    CountWin = store_.GetInt("CountWin", 0);
-    Heart = store_.GetInt("Heart", MaxHeart);
+    // Every balance is read within its range, so that no later credit can overflow it.
+    const auto balance = [this](const char* key, int32_t defaultValue) {
+        return ReadIntInRange(store_, key, defaultValue, 0, MaxCounter);
+    };
+    Coin = balance(kCoinKey, 0);
+    CoinPiggy = balance("CurrencyCoinPiggy", 0);
+    PencilCollect = balance("PencilCollect", 0);
+    CountSkillHammer = balance("CountSkillHammer", 1);
+    CountSkillSpawn = balance("CountSkillSpawn", 1);
+    CountSkillHand = balance("CountSkillHand", 1);
+    CountWin = balance("CountWin", 0);
+    Heart = ReadIntInRange(store_, "Heart", MaxHeart, 0, MaxHeart);
     if (auto expiry = ParseDateTime(store_.GetString(kInfiHeartKey, ""))) {
         TimeInfiHeart = *expiry;
         IsInfiHeart = ToSeconds(*expiry) > ToSeconds(clock_.Now());
@@ -70,30 +76,34 @@ void CurrencyManager::ShowCoin() {
     if (TextCoin != nullptr) TextCoin->SetText(std::to_string(Coin));
 }
 
+// Balances stay within 0..MaxCounter: a credit past the top is capped, and the stored coin balance
+// (shown coins plus those in flight) is capped as a whole.
+
 void CurrencyManager::SetCoin(int32_t addCoin) {
-    Coin += addCoin;
+    Coin = AddClamped(Coin, addCoin, 0, MaxCounter - coinInFlight_);
     WriteCoin();
     ShowCoin();
 }
 
 void CurrencyManager::SetPrefabCoin(int32_t addCoin) {
-    coinInFlight_ += addCoin;
+    coinInFlight_ = AddClamped(coinInFlight_, addCoin, 0, MaxCounter - Coin);
     WriteCoin();
 }
 
 void CurrencyManager::SetTextCoin(int32_t AddPoint) {
-    Coin += AddPoint;
+    Coin = AddClamped(Coin, AddPoint);
     if (coinInFlight_ > 0) coinInFlight_ = std::max(0, coinInFlight_ - AddPoint);
+    coinInFlight_ = std::min(coinInFlight_, MaxCounter - Coin);
     ShowCoin();
 }
 
 void CurrencyManager::SetCoinPiggy(int32_t addCoin) {
-    CoinPiggy += addCoin;
+    CoinPiggy = AddClamped(CoinPiggy, addCoin);
     store_.SetInt("CurrencyCoinPiggy", CoinPiggy);
 }
 
 void CurrencyManager::SetPencilCollect(int32_t addCoin) {
-    PencilCollect = std::max(0, PencilCollect + addCoin);
+    PencilCollect = AddClamped(PencilCollect, addCoin);
     store_.SetInt("PencilCollect", PencilCollect);
 }
 
@@ -101,7 +111,10 @@ void CurrencyManager::SetPencilCollect(int32_t addCoin) {
 
 void CurrencyManager::AddCount(const char* key, int32_t& count, int32_t& pending, int32_t add,
                                bool stored) {
-    (stored ? pending : count) += add;
+    if (stored)
+        pending = AddClamped(pending, add, -count, MaxCounter - count);
+    else
+        count = AddClamped(count, add, -pending, MaxCounter - pending);
     store_.SetInt(key, count + pending);
 }
 
@@ -125,7 +138,7 @@ void CurrencyManager::SetPrefabHand(int32_t addCoin) {
 }
 
 void CurrencyManager::SetCountWin(int32_t add) {
-    CountWin += add;
+    CountWin = AddClamped(CountWin, add);
     store_.SetInt("CountWin", CountWin);
 }
 
@@ -148,7 +161,7 @@ void CurrencyManager::SetHeart(int32_t add) {
             store_.SetString(BuyHeart::MarkKey, FormatDateTime(clock_.Now()));
     }
     const int32_t before = Heart;
-    Heart = std::clamp(Heart + add, 0, MaxHeart);
+    Heart = AddClamped(Heart, add, 0, MaxHeart);
     if (add < 0) heartSpent_ = before - Heart;
     store_.SetInt("Heart", Heart);
     ShowHeart();

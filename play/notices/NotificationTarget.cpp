@@ -21,6 +21,10 @@ void NotificationTarget::Show(int32_t Level, int32_t Target) {
     });
 }
 
+void NotificationTarget::Cancel() {
+    if (Owner().ActiveSelf()) HideAtOnce({});
+}
+
 void NotificationTarget::Hide(std::function<void()> actionDone) {
     FadeOut(std::move(actionDone), HoldTime, FadeTime);
 }

@@ -19,6 +19,8 @@ class NotificationTarget : public NoticePanel {
 
     void Show(int32_t Level, int32_t Target);
     void Hide(std::function<void()> actionDone);
+    // Goes at once, without handing over to the level screen (a load that failed).
+    void Cancel();
 };
 
 }  // namespace hexolo

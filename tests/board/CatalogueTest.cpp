@@ -13,6 +13,7 @@
 #include "board/catalogue/LevelRecord.h"
 #include "board/catalogue/MapHexa.h"
 #include "board/catalogue/MapRecord.h"
+#include "board/catalogue/RecordLimits.h"
 #include "board/catalogue/StackText.h"
 
 namespace hexolo {
@@ -382,6 +383,15 @@ TEST(ParseStackText, RejectsMalformedTexts) {
     }
 }
 
+TEST(ParseStackText, HoldsAtMostSixteenRuns) {
+    std::string text;
+    for (size_t i = 0; i < RecordLimits::MaxStackRuns; ++i) text += i % 2 == 0 ? "19" : "29";
+    ASSERT_TRUE(ParseStackText(text));
+    EXPECT_EQ(ParseStackText(text)->size(), RecordLimits::MaxStackRuns);
+    EXPECT_EQ(ParseStackText(text + "11"), std::nullopt);
+    EXPECT_EQ(ParseStackText(std::string(100'000, '1')), std::nullopt);
+}
+
 TEST(ParseMap, ReadsSizeAndValues) {
     const auto map = ParseMap(MapHexa::ListMap()[0]);
     ASSERT_TRUE(map);
@@ -422,7 +432,9 @@ TEST(ParseMap, NeighboursKeepTheSearchOrder) {
 TEST(ParseMap, RejectsMalformedRecords) {
     for (const char* text :
          {"", "5,5", "5,5;", "5;1", "x,1;1", "1,1,1;1", "0,0;", "-1,2;1,1", "2,1;1", "2,1;1,1,1",
-          "2,1;1,", "2,1;1,x", "2,1;1, 1", "2,1;1;1", "2,1;1,99999999999"}) {
+          "2,1;1,", "2,1;1,x", "2,1;1, 1", "2,1;1;1", "2,1;1,99999999999",
+          "17,1;1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1",  // wider than any board can be
+          "1,2147483647;1"}) {
         std::string error;
         EXPECT_EQ(ParseMap(text, &error).has_value(), false) << '"' << text << '"';
         EXPECT_FALSE(error.empty()) << '"' << text << '"';
@@ -455,6 +467,25 @@ TEST(ParseLevel, ReadsHeaderAndEveryKindOfCellRecord) {
     EXPECT_EQ(c[4].Stack, (std::vector<DataHexa>{{3, 4}}));
     EXPECT_EQ(c[5].Kind, CellRecordKind::WATCH);
     EXPECT_EQ(c[5].H, 5);
+}
+
+TEST(ParseLevel, AcceptsTheEdgesOfEveryRange) {
+    const auto level =
+        ParseLevel("0;1000000;10;2,L,0;3,L,214748;4,L,400;5,ICE,3,24;6,WOOD,1;7,ICE,1");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->TargetScore, RecordLimits::MaxTargetScore);
+    EXPECT_EQ(level->Cells[0].Count, 0);
+    EXPECT_EQ(level->Cells[1].Count, RecordLimits::MaxLockScore);
+    // A lock above the target stays valid: it never opens before the win.
+    EXPECT_TRUE(ParseLevel("0;100;1;2,L,400"));
+}
+
+TEST(ParseLevel, RefusesTextsLongerThanAnyBoardNeeds) {
+    std::string record = "0;100;5";
+    while (record.size() <= RecordLimits::MaxLevelText) record += ";";
+    std::string error;
+    EXPECT_FALSE(ParseLevel(record, &error));
+    EXPECT_NE(error.find("too long"), std::string::npos) << error;
 }
 
 TEST(ParseLevel, SkipsEmptyRecords) {
@@ -491,6 +522,28 @@ TEST(ParseLevel, RejectsMalformedRecords) {
              "0;100;5;3,24,5",      //
              "0;100;5;3,w",         // kinds are case-sensitive: "w" is a (bad) stack text
              "0;100;5;3,ice,1",     //
+             // Values that parse but that the game cannot mean.
+             "0;0;5",                      // a target of 0 would win during the load
+             "0;-25;5",                    //
+             "0;1000001;5",                //
+             "0;100;0",                    // no colour in play
+             "0;100;11",                   //
+             "-1;100;5",                   // no such map
+             "0;100;5;-3,24",              // no such cell
+             "0;100;5;256,24",             //
+             "0;100;5;3,WOOD,0",           // wood and ice counts are 1 to 3
+             "0;100;5;3,WOOD,4",           //
+             "0;100;5;3,WOOD,5",           //
+             "0;100;5;3,WOOD,10",          //
+             "0;100;5;3,WOOD,2147483647",  //
+             "0;100;5;3,ICE,0,24",         //
+             "0;100;5;3,ICE,-1",           //
+             "0;100;5;3,ICE,4,24",         //
+             "0;100;5;3,ICE,2000000,24",   //
+             "0;100;5;3,L,-1",             //
+             "0;100;5;3,L,214749",         // past what a lock's undo record can hold
+             "0;100;5;3,24;3,W",           // two records for one cell
+             "0;100;5;3,W;3,WOOD,1",       //
          }) {
         std::string error;
         EXPECT_FALSE(ParseLevel(text, &error).has_value()) << '"' << text << '"';

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -235,14 +236,6 @@ TEST_P(StoreBackendTest, DeletesAreKeptAfterReopen) {
     EXPECT_EQ(Store().GetInt("A"), 4);
 }
 
-std::unique_ptr<SqliteStore> OpenClean(const fs::path& file) {
-    StoreOpenReport report;
-    auto store = SqliteStore::Open(file, &report);
-    EXPECT_NE(store, nullptr) << report.Message;
-    EXPECT_FALSE(report.Recovered) << report.Message;
-    return store;
-}
-
 // The child dies by SIGKILL straight after its last setter returns, with no close and no
 // checkpoint; everything it set must be in the file.
 TEST(StoreDurability, ValuesSurviveSigkillRightAfterTheSetter) {
@@ -376,19 +369,38 @@ TEST_P(StoreRecoveryTest, DamagedFileIsMovedAsideAndReplacedByAnEmptyStore) {
     EXPECT_EQ(reopened->GetInt("Coin"), 5);
 }
 
-TEST(StoreOpen, EmptyFileIsAFreshStore) {
+TEST(StoreOpen, MissingFileIsAFreshStoreWithNothingToTell) {
     ScopedLogCapture log;
     const fs::path dir = MakeTestDir();
-    WriteBytes(dir / "store.db", "");
     auto store = OpenClean(dir / "store.db");
     ASSERT_NE(store, nullptr);
     store->SetInt("Coin", 9);
+    EXPECT_TRUE(store->TakeNotices().empty());
     store.reset();
     EXPECT_EQ(OpenClean(dir / "store.db")->GetInt("Coin"), 9);
     for (const auto& item : fs::directory_iterator(dir)) {
         EXPECT_THAT(item.path().string(), ::testing::Not(::testing::HasSubstr("corrupt")));
     }
     EXPECT_THAT(log.Lines(), ::testing::IsEmpty());
+}
+
+// A set-up store is never an empty file: one with no bytes lost everything it held.
+TEST(StoreOpen, EmptiedFileIsSetAsideLoggedAndTold) {
+    ScopedLogCapture log;
+    const fs::path dir = MakeTestDir();
+    WriteBytes(dir / "store.db", "");
+    StoreOpenReport report;
+    auto store = SqliteStore::Open(dir / "store.db", &report);
+    ASSERT_NE(store, nullptr) << report.Message;
+    EXPECT_TRUE(report.Recovered);
+    EXPECT_TRUE(fs::exists(report.MovedTo));
+    EXPECT_TRUE(log.Contains("ERROR " + report.Message));
+    EXPECT_THAT(report.Message, ::testing::HasSubstr("empty"));
+    EXPECT_EQ(store->TakeNotices(), std::vector<StoreNotice>{StoreNotice::Reset});
+    EXPECT_TRUE(store->TakeNotices().empty()) << "told once";
+    store->SetInt("Coin", 9);
+    store.reset();
+    EXPECT_EQ(OpenClean(dir / "store.db")->GetInt("Coin"), 9);
 }
 
 TEST(StoreOpen, SecondDamageInTheSameSecondKeepsBothAsideFiles) {
@@ -435,7 +447,7 @@ class WriteLock {
     sqlite3* db_ = nullptr;
 };
 
-TEST(StoreWrite, RefusedWriteIsLoggedAndTheValueKeptInMemory) {
+TEST(StoreWrite, RefusedWriteWaitsInMemoryAndLandsOnceTheLockIsGone) {
     ScopedLogCapture log;
     const fs::path file = MakeTestDir() / "store.db";
     auto store = OpenClean(file);
@@ -443,12 +455,19 @@ TEST(StoreWrite, RefusedWriteIsLoggedAndTheValueKeptInMemory) {
     {
         WriteLock lock(file);
         store->SetInt("Coin", 5);
+        store->SetInt("Heart", 3);
         EXPECT_EQ(store->GetInt("Coin"), 5);
-        EXPECT_TRUE(log.Contains("ERROR store " + file.string() + ": cannot write 'Coin'"));
+        EXPECT_TRUE(store->WritesWaiting());
+        EXPECT_TRUE(log.Contains("ERROR store " + file.string() + ": cannot write"));
+        EXPECT_EQ(store->TakeNotices(), std::vector<StoreNotice>{StoreNotice::CannotSave});
     }
-    EXPECT_FALSE(OpenClean(file)->HasKey("Coin")) << "the failed write reached the disk";
+    ASSERT_TRUE(store->Flush(std::chrono::seconds(10)));
+    EXPECT_FALSE(store->WritesWaiting());
+    EXPECT_EQ(OpenClean(file)->GetInt("Coin"), 5);
+    EXPECT_EQ(OpenClean(file)->GetInt("Heart"), 3);
     store->SetInt("Coin", 6);
     EXPECT_EQ(OpenClean(file)->GetInt("Coin"), 6);
+    EXPECT_TRUE(store->TakeNotices().empty()) << "the player was told once";
 }
 
 unsigned Mode(const fs::path& file) {

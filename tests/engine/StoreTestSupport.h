@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/store/SqliteStore.h"
 
 namespace hexolo {
 
@@ -42,6 +44,15 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
 
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Opens a store file that must be whole: nothing set aside, nothing recovered.
+inline std::unique_ptr<SqliteStore> OpenClean(const std::filesystem::path& file) {
+    StoreOpenReport report;
+    auto store = SqliteStore::Open(file, &report);
+    EXPECT_NE(store, nullptr) << report.Message;
+    EXPECT_FALSE(report.Recovered) << report.Message;
+    return store;
 }
 
 // Keeps log lines off stderr and collects them for the test.

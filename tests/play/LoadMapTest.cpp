@@ -4,6 +4,9 @@
 
 #include "board/catalogue/LevelHexa.h"
 #include "engine/ui/Text.h"
+#include "look/MessageBanner.h"
+#include "meta/home/HomeController.h"
+#include "meta/progress/ProgressMessages.h"
 #include "play/notices/NotificationNewBooster.h"
 #include "play/notices/NotificationTarget.h"
 #include "tests/support/scene/GameFixture.h"
@@ -114,6 +117,34 @@ TEST_F(LoadMapTest, FailingRecordIsTriedTenTimesThenGivenUp) {
         EXPECT_FALSE(Logged("Play_Level_")) << record;
         game().CountErrorLoadMap = 0;
     }
+}
+
+// Ten failures left a board of no cells, the last level's tray and a level "being played".
+TEST_F(LoadMapTest, AGivenUpLevelLeavesForTheHomeScreenWithAMessage) {
+    game().ShowLevel(6);  // a level on screen, with its tray
+    StepSeconds(2.5f);
+    ASSERT_TRUE(game().Group->Owner().ActiveSelf());
+    Load(10, "6;350;8;0,34");  // names the empty slot of map 6
+    EXPECT_FALSE(game().IsPlaying);
+    EXPECT_FALSE(game().Group->Owner().ActiveSelf());
+    EXPECT_FALSE(game().CanvasWorld->ActiveSelf());
+    EXPECT_TRUE(scene.Home->Owner().ActiveSelf());
+    EXPECT_EQ(scene.Banner->Current(), ProgressMessages::LevelNotLoaded);
+    StepSeconds(3.f);
+    EXPECT_FALSE(game().Group->Owner().ActiveSelf()) << "the goal notice brings nothing back";
+    EXPECT_TRUE(scene.Home->Owner().ActiveSelf());
+}
+
+TEST_F(LoadMapTest, AnUnreadableSaveRestartsTheLevelAndSaysSo) {
+    store.SetString("DataLevelSave", "6;350;8;22,ICE");
+    store.SetInt("CountMove", 3);
+    store.SetInt("CacheGame", 1);
+    game().ShowLevel(6);
+    EXPECT_EQ(game().CurrentRecord, kRecord6);
+    EXPECT_EQ(scene.Banner->Current(), ProgressMessages::LevelRestarted);
+    log.clear();
+    game().ShowLevel(6);  // a load with no save to lose says nothing
+    EXPECT_FALSE(Logged("told the player"));
 }
 
 TEST_F(LoadMapTest, FailingSaveIsDiscardedAndTheCatalogueLoads) {

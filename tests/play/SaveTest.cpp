@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "board/catalogue/LevelHexa.h"
+#include "board/catalogue/LevelRecord.h"
 #include "engine/store/SqliteStore.h"
+#include "meta/progress/ProgressMessages.h"
 #include "sim/SimDriver.h"
 #include "tests/engine/KilledChild.h"
 #include "tests/engine/StoreTestSupport.h"
@@ -139,6 +142,22 @@ TEST_F(SaveTest, UnreadableSaveIsDiscardedForTheCatalogue) {
         {"10;300;8;13,24", "3,15"},  // no tray slot 3
         {"10;300;8;13,24", "0"},     // slot without runs
         {"10;300;8;13,24", "a,15"},  // slot not a number
+        {"10;300;8;13,24", "0,1a"},  // a damaged stack text: the level would have no tray
+        {"10;300;8;13,24", "0,"},    //
+        {"10;300;8;13,24", "1,15,7"},
+        {"10;300;8;13,24", "0,15;0,24"},  // one slot twice
+        {"10;300;8;13,24", ""},           // no tray at all
+        {"10;300;8;13,24", ";;"},         //
+        // Values that parse but that the game cannot mean.
+        {"10;0;8;13,24", "0,15"},         // a target of 0 would win during the load
+        {"10;-300;8;13,24", "0,15"},      //
+        {"10;300;8;13,WOOD,5", "0,15"},   // a preview would turn it into ice
+        {"10;300;8;13,WOOD,10", "0,15"},  // ... into a lock
+        {"10;300;8;13,ICE,-1", "0,15"},   // ... into wood
+        {"10;300;8;13,WOOD,0", "0,15"},   // ... into a cell holding a run of no tiles
+        {"10;300;8;13,ICE,2000000,24", "0,15"},
+        {"10;300;8;13,L,2147483647", "0,15"},
+        {"10;300;8;13,24;13,W", "0,15"},  // one cell twice
     };
     for (const Case& c : cases) {
         store.SetString("DataLevelSave", c.Board);
@@ -209,6 +228,25 @@ TEST(SaveRestartTest, RestartCommandResumesTheOpenLevel) {
     EXPECT_EQ(Snapshot::Of(app.Game()), before);
     EXPECT_EQ(app.Game().CountMove, 2);
     EXPECT_EQ(app.Run("restart extra"), "{\"ok\":false,\"error\":\"usage: restart\"}");
+}
+
+// A save cut short mostly still parses (here the last stack lost its run): the check stored with
+// it tells, the level starts again and the player hears why.
+TEST(SaveRestartTest, ASaveCutShortRestartsTheLevelAndSaysSo) {
+    MemoryStore store;
+    ScopedLogCapture log;
+    App app(store);
+    PlaceTwo(app);
+    const std::string board = store.GetString("DataLevelSave");
+    const std::string cut = board.substr(0, board.size() - 2);
+    ASSERT_TRUE(ParseLevel(cut)) << cut;
+    store.SetString("DataLevelSave", cut);
+    app.Run("restart");
+    app.Run("level 20");
+    EXPECT_EQ(app.Game().CurrentRecord, LevelHexa::RecordForLevel(20));
+    EXPECT_EQ(app.Game().CountMove, 0);
+    EXPECT_TRUE(log.Contains("does not match its check"));
+    EXPECT_NE(app.Run("state").find(ProgressMessages::LevelRestarted), std::string::npos);
 }
 
 TEST(SaveRestartTest, KilledAfterTwoPlacementsResumesExactly) {

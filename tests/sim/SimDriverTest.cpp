@@ -120,12 +120,34 @@ TEST_F(SimDriverTest, RecordAppliesToTheNextLevelOnly) {
     EXPECT_EQ(game().TargetScore, 350);
 }
 
-TEST_F(SimDriverTest, FailingRecordIsReportedWithoutWaiting) {
+TEST_F(SimDriverTest, AFailingRecordIsAnErrorAndTheHomeScreenShows) {
     Run("record \"6;350;8;0,34\"");
-    const std::string answer = Run("level 6");
-    EXPECT_NE(answer.find("\"frames\":0,\"shown\":false,\"notice\":false,\"loadErrors\":10"),
-              std::string::npos)
-        << answer;
+    EXPECT_EQ(Run("level 6"),
+              "{\"ok\":false,\"error\":\"level 6 could not be loaded (10 attempts); the home "
+              "screen is shown\"}");
+    const std::string state = Run("state");
+    EXPECT_NE(state.find("\"name\":\"home\""), std::string::npos) << state;
+    EXPECT_NE(state.find("\"message\":\"This level could not be loaded.\""), std::string::npos)
+        << state;
+}
+
+TEST_F(SimDriverTest, AnswersAreValidUtf8WhateverTheInput) {
+    const struct {
+        const char* Line;
+        const char* Echo;  // how the bad command's name comes back
+    } cases[] = {
+        {"\xff\xfe", "\\ufffd\\ufffd"},
+        {"\xc3\x28", "\\ufffd("},                              // a lead byte without its follower
+        {"\xc0\xaf", "\\ufffd\\ufffd"},                        // overlong
+        {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},             // a surrogate
+        {"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // past U+10FFFF
+        {"\xe2\x82", "\\ufffd\\ufffd"},                        // cut short
+        {"caf\xc3\xa9", "caf\xc3\xa9"},                        // well-formed text passes through
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(c.Line),
+                  std::string("{\"ok\":false,\"error\":\"unknown command: ") + c.Echo + "\"}")
+            << c.Line;
 }
 
 TEST_F(SimDriverTest, TraySetsAndEmptiesSlots) {
@@ -163,6 +185,18 @@ TEST_F(SimDriverTest, ClockMovesByCommandAndByFrames) {
     EXPECT_EQ(Run("clock +61"), "{\"ok\":true,\"now\":\"03/07/2025 14:06:10\"}");
     Run("frames 120");
     EXPECT_EQ(FormatDateTime(clock.Now()), "03/07/2025 14:06:12");
+}
+
+TEST_F(SimDriverTest, ClockStopsAtTheLastTimeTheStoredTextHolds) {
+    Run("clock \"12/31/9999 23:59:00\"");
+    EXPECT_EQ(Run("clock +60"),
+              "{\"ok\":false,\"error\":\"the clock cannot pass 12/31/9999 23:59:59\"}");
+    EXPECT_EQ(FormatDateTime(clock.Now()), "12/31/9999 23:59:00")
+        << "a refused command changes nothing";
+    EXPECT_EQ(Run("clock +59"), "{\"ok\":true,\"now\":\"12/31/9999 23:59:59\"}");
+    Run("frames 120");
+    EXPECT_EQ(FormatDateTime(clock.Now()), "12/31/9999 23:59:59") << "frames stop there too";
+    EXPECT_TRUE(ParseDateTime(FormatDateTime(clock.Now())));
 }
 
 TEST_F(SimDriverTest, StoreReportsTypedValuesAndNull) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/math/Saturating.h"
 #include "engine/ui/Image.h"
 #include "meta/wallet/StarEffect.h"
 #include "tests/support/meta/WalletFixture.h"
@@ -263,6 +264,60 @@ TEST_F(WalletTest, FlightPhases) {
     }
     EXPECT_LE(frames * kDt, StarEffect::MaxTravelTime + kDt);
     EXPECT_TRUE(NearlyEqual(star->Owner().Position(), wallet->CoinReceive->Position()));
+}
+
+// ------------------------------------------------------------------ ranges
+
+TEST_F(WalletTest, StoredBalancesAreReadWithinTheirRanges) {
+    struct Case {
+        const char* Key;
+        int Stored;
+        int32_t CurrencyManager::*Field;
+        int32_t Read;
+    };
+    const Case cases[] = {
+        {"CurrencyCoin", INT32_MAX, &CurrencyManager::Coin, MaxCounter},
+        {"CurrencyCoinPiggy", INT32_MAX, &CurrencyManager::CoinPiggy, MaxCounter},
+        {"PencilCollect", INT32_MAX, &CurrencyManager::PencilCollect, MaxCounter},
+        {"CountWin", INT32_MAX, &CurrencyManager::CountWin, MaxCounter},
+        {"CountSkillHammer", INT32_MAX, &CurrencyManager::CountSkillHammer, MaxCounter},
+        {"Heart", INT32_MAX, &CurrencyManager::Heart, 5},
+        {"CurrencyCoin", -40, &CurrencyManager::Coin, 0},
+        {"Heart", -3, &CurrencyManager::Heart, 0},
+        {"CountSkillHand", INT32_MIN, &CurrencyManager::CountSkillHand, 0},
+    };
+    for (const Case& c : cases) {
+        store.DeleteAll();
+        store.SetInt(c.Key, c.Stored);
+        Restart();
+        Build();
+        EXPECT_EQ(wallet->*c.Field, c.Read) << c.Key << " " << c.Stored;
+    }
+}
+
+TEST_F(WalletTest, CreditsStopAtTheTopInsteadOfOverflowing) {
+    store.SetInt("CurrencyCoinPiggy", INT32_MAX);
+    store.SetInt("PencilCollect", INT32_MAX);
+    store.SetInt("CountWin", INT32_MAX);
+    Build();
+    for (int i = 0; i < 3; ++i) wallet->SetCoin(1073741823);  // the driver's largest credit
+    EXPECT_EQ(wallet->Coin, MaxCounter);
+    EXPECT_EQ(store.GetInt("CurrencyCoin"), MaxCounter);
+    wallet->SetPrefabCoin(1073741823);  // coins in flight count towards the same top
+    EXPECT_EQ(store.GetInt("CurrencyCoin"), MaxCounter);
+    wallet->SetCoinPiggy(15);
+    wallet->SetPencilCollect(500);
+    wallet->SetCountWin(1);
+    wallet->SetCountSkillHammer(INT32_MAX);
+    wallet->SetPrefabHammer(INT32_MAX);
+    EXPECT_EQ(wallet->CoinPiggy, MaxCounter);
+    EXPECT_EQ(wallet->PencilCollect, MaxCounter);
+    EXPECT_EQ(wallet->CountWin, MaxCounter);
+    EXPECT_EQ(store.GetInt("CountSkillHammer"), MaxCounter);
+    wallet->SetHeart(INT32_MAX);
+    EXPECT_EQ(wallet->Heart, 5);
+    wallet->SetCoin(-100);  // debits still work from the top
+    EXPECT_EQ(wallet->Coin, MaxCounter - 100);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class TestBoardHost : public BoardHost {
     CellIce* GetACellIce(Object* parent) override { return Pools.GetACellIce(parent); }
     CellWood* GetACellWood(Object* parent) override { return Pools.GetACellWood(parent); }
     Object* FreeCellParent() override { return Pools.FreeCellParent; }
+    void TileWentInactive(CellHexa& tile) override { Pools.NoteInactiveTile(tile); }
     const Materials& GetMaterialFromColor(int32_t ColorId) override;
     Color GetListColor(int32_t ColorId) override;
     MaterialRef MaterialActiveLane() override { return ActiveLane; }
