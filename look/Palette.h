@@ -21,6 +21,9 @@ inline constexpr Color kLocked = Color::FromHex(0x5A5F6B);
 inline constexpr Color kLockedSoft = Color::FromHex(0x6B7385);
 inline constexpr Color kWood = Color::FromHex(0xA0703F);
 inline constexpr Color kIce = Color::FromHex(0x9FDCF7);
+// Reward chests and the avatar placeholder.
+inline constexpr Color kSilver = Color::FromHex(0xB9C3D3);
+inline constexpr Color kSkin = Color::FromHex(0xF2C18D);
 // Dim layers behind popups and screens.
 inline constexpr float kDimAlpha = 0.6f;
 inline constexpr float kDeepDimAlpha = 0.7f;

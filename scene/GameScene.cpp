@@ -11,6 +11,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiEventSystem.h"
 #include "look/MessageBanner.h"
+#include "meta/daily/DailyRewardController.h"
+#include "meta/daily/DailyScreen.h"
+#include "meta/home/HomeController.h"
 #include "meta/home/HomeScreen.h"
 #include "meta/lives/BuyHeart.h"
 #include "meta/lives/LivesScreen.h"
@@ -20,8 +23,10 @@
 #include "meta/settings/SettingsScreen.h"
 #include "meta/settings/SoundController.h"
 #include "meta/streak/StreakController.h"
+#include "meta/streak/StreakScreen.h"
 #include "meta/wallet/CurrencyManager.h"
 #include "meta/wallet/WalletScreen.h"
+#include "meta/wheel/WheelScreen.h"
 #include "meta/wheel/WheelSpinController.h"
 #include "net/account/UserController.h"
 #include "play/GameController.h"
@@ -59,8 +64,10 @@ void ConnectSettings(GameScene& scene) {
     scene.Settings->GoHome = [game] { game->OnButtonHome(); };
 }
 
-// The wallet's fly-in effects land on the booster buttons of the level screen.
+// The wallet's fly-in effects land on the booster buttons of the level screen, and coins on the
+// home screen's counter while it shows.
 void ConnectWallet(GameScene& scene) {
+    scene.Wallet->CoinReceiveHome = scene.Home->CoinIcon;
     scene.Wallet->HammerReceive = scene.Game->SkillHammer;
     scene.Wallet->SpawnReceive = scene.Game->SkillSpawn;
     scene.Wallet->HandReceive = scene.Game->SkillHand;
@@ -119,14 +126,19 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     scene.Home = HomeScreen::Build(world, canvas);
     scene.Result = ResultScreen::Build(world, canvas);
     game.Result = scene.Result;
-    AddController<StreakController>(world, controllers, "StreakController");
-    AddController<WheelSpinController>(world, controllers, "WheelSpinController");
+    scene.Streak = AddController<StreakController>(world, controllers, "StreakController");
+    scene.Wheel = AddController<WheelSpinController>(world, controllers, "WheelSpinController");
+    scene.Daily = AddController<DailyRewardController>(world, controllers, "DailyRewardController");
     scene.Lives = AddController<BuyHeart>(world, controllers, "BuyHeart");
 
     BuyHeart* lives = scene.Lives;
     WalletScreen::BuildCounters(world, *scene.Wallet, &game.Group->Owner(),
                                 [lives] { lives->Show(); });
     ConnectWallet(scene);
+    // The reward screens open over the home screen, under the lives and settings popups.
+    StreakScreen::Build(world, *scene.Streak, canvas);
+    WheelScreen::Build(world, *scene.Wheel, canvas);
+    DailyScreen::Build(world, *scene.Daily, canvas);
     LivesScreen::Build(world, *lives, canvas);
     SettingsScreen::Build(world, *scene.Settings, canvas);
     if (Object* overlay = game.CanvasSetting->Owner().FindChild("Panel"))

@@ -24,6 +24,9 @@ class ResultController;
 class UserController;
 class ProgressMessages;
 class MessageBanner;
+class StreakController;
+class WheelSpinController;
+class DailyRewardController;
 
 // What the program running the scene chooses about the platform services.
 struct SceneOptions {
@@ -55,6 +58,9 @@ struct GameScene {
     SceneOptions Options;
     ProgressMessages* Messages = nullptr;
     MessageBanner* Banner = nullptr;  // over every screen
+    StreakController* Streak = nullptr;
+    WheelSpinController* Wheel = nullptr;
+    DailyRewardController* Daily = nullptr;
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world, const SceneOptions& options = {});

@@ -120,6 +120,9 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterBoosterCommands(driver);
     RegisterWalletCommands(driver);
     RegisterAdCommands(driver);
+    RegisterDailyCommands(driver);
+    RegisterWheelCommands(driver);
+    RegisterStreakCommands(driver);
     RegisterRemoteCommands(driver);
     RegisterWhereCommand(driver);
     RegisterToolCommands(driver);

@@ -136,6 +136,13 @@ float Check(Vec2 p) {
                  Capsule(p, {-0.2f, 0.5f}, {0.7f, -0.52f}, 0.15f));
 }
 
+// A smiling face: the eyes and the smile are cut out of the head.
+float Avatar(Vec2 p) {
+    const float eyes = Union(Circle(p, {-0.33f, -0.2f}, 0.13f), Circle(p, {0.33f, -0.2f}, 0.13f));
+    const float smile = Intersect(Ring(p, {0, 0.02f}, 0.5f, 0.09f), 0.22f - p.y);
+    return Subtract(Subtract(Circle(p, {}, 0.94f), eyes), smile);
+}
+
 constexpr int kIcon = 128;
 constexpr int kPanel = 96, kPanelRadius = 40;
 
@@ -167,6 +174,7 @@ const std::vector<ShapeDef>& Shapes() {
         {"home", kIcon, 0, Home},
         {"close", kIcon, 0, Close},
         {"check", kIcon, 0, Check},
+        {"avatar", kIcon, 0, Avatar},
     };
     return shapes;
 }

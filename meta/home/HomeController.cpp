@@ -16,9 +16,12 @@
 #include "engine/ui/Text.h"
 #include "look/NoticeIcon.h"
 #include "meta/LevelFlow.h"
+#include "meta/daily/DailyRewardController.h"
 #include "meta/lives/BuyHeart.h"
 #include "meta/settings/SoundController.h"
+#include "meta/streak/StreakController.h"
 #include "meta/wallet/CurrencyManager.h"
+#include "meta/wheel/WheelSpinController.h"
 #include "services/ads/PluginController.h"
 
 namespace hexolo {
@@ -201,22 +204,25 @@ void HomeController::OnButtonHeart() {
     if (BuyHeart::Instance != nullptr) BuyHeart::Instance->Show();
 }
 
-// The collection, streak, wheel and daily-reward screens are not in the game yet: their
-// buttons answer the press and open nothing.
+// The collection is not in the game yet: its button answers the press and opens nothing.
 void HomeController::OnButtonCollection() {
     PlayClick();
 }
 
+// The streak, the wheel and the daily reward open over the home screen.
 void HomeController::OnButtonStreak() {
     PlayClick();
+    if (StreakController::Instance != nullptr) StreakController::Instance->Show();
 }
 
 void HomeController::OnButtonSpin() {
     PlayClick();
+    if (WheelSpinController::Instance != nullptr) WheelSpinController::Instance->Show();
 }
 
 void HomeController::OnButtonDailyReward() {
     PlayClick();
+    if (DailyRewardController::Instance != nullptr) DailyRewardController::Instance->Show();
 }
 
 void HomeController::ShowDraw(int32_t index) {

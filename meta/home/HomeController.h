@@ -53,6 +53,7 @@ class HomeController : public Panel {
     Text* TextHeartTime = nullptr;  // on the lives board: full, unlimited or the next refill
     Text* TextPencil = nullptr;
     Text* TextCoin = nullptr;
+    Object* CoinIcon = nullptr;  // where coins won on the home screen fly to
     PagedScroll* ScrollSnapRect = nullptr;
     NoticeIcon* NoticeSpin = nullptr;
     NoticeIcon* NoticeStreak = nullptr;

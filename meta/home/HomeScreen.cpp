@@ -32,11 +32,13 @@ namespace {
 constexpr int kPictures = HomeController::CollectionSize;
 
 Object* Pill(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 at, Vec2 size,
-             std::string icon, Text** label) {
+             std::string icon, Text** label, Object** iconObject = nullptr) {
     RectTransform* pill = Rect(world, std::move(name), parent, anchor, size, at);
     AddImage(pill, kPanel);
     const Color tint = icon == "coin" ? kGold : Color::White();
-    Icon(world, Own(pill), std::move(icon), size.y * 0.8f, {-size.x / 2 + size.y * 0.5f, 0}, tint);
+    Image* picture = Icon(world, Own(pill), std::move(icon), size.y * 0.8f,
+                          {-size.x / 2 + size.y * 0.5f, 0}, tint);
+    if (iconObject != nullptr) *iconObject = Own(picture);
     *label = Label(world, Own(pill), "0", 42, {size.y * 0.35f, 0}, {size.x - size.y, size.y},
                    Color::White(), true);
     return Own(pill);
@@ -46,7 +48,8 @@ void BuildTopBar(World& world, HomeController& home) {
     RectTransform* top = Rect(world, "TopPanel", Own(&home), kTop, {1040, 130}, {0, -90});
     AddImage(top, kBar);
     home.TopPanel = Own(top);
-    Pill(world, "Coins", Own(top), {0, 0.5f}, {165, 0}, {270, 90}, "coin", &home.TextCoin);
+    Pill(world, "Coins", Own(top), {0, 0.5f}, {165, 0}, {270, 90}, "coin", &home.TextCoin,
+         &home.CoinIcon);
     Pill(world, "Pencils", Own(top), {0, 0.5f}, {455, 0}, {270, 90}, "pencil", &home.TextPencil);
 
     Button* lives = AddButton(world, "BoardHeart", Own(top), {1, 0.5f}, {300, 90}, {-305, 0}, "",

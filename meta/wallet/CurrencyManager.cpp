@@ -218,14 +218,20 @@ bool CurrencyManager::CanFly(const Object* destination) const {
     return destination != nullptr && (StarParent == nullptr || StarParent->ActiveInHierarchy());
 }
 
+Object* CurrencyManager::CoinDestination() const {
+    return CoinReceiveHome != nullptr && CoinReceiveHome->ActiveInHierarchy() ? CoinReceiveHome
+                                                                              : CoinReceive;
+}
+
 void CurrencyManager::PlayReceiveCoinEffect(int32_t Count, bool Purchase, Object* tfStart,
                                             float Scale) {
-    if (!CanFly(CoinReceive)) {
+    Object* destination = CoinDestination();
+    if (!CanFly(destination)) {
         // Nothing to fly with: the coins land at once rather than never.
         if (!Purchase && Count > 0) SetTextCoin(Count);
         return;
     }
-    Fly(Count, Purchase, tfStart, CoinReceive, SpriteCoin, &StarEffect::MoveCurve, Scale);
+    Fly(Count, Purchase, tfStart, destination, SpriteCoin, &StarEffect::MoveCurve, Scale);
 }
 
 void CurrencyManager::PlayReceiveHammerEffect(int32_t Count, bool Purchase, Object* tfStart) {

@@ -53,6 +53,8 @@ class CurrencyManager : public Component {
     Text* TextCoin = nullptr;
     Text* TextHeart = nullptr;
     Object* CoinReceive = nullptr;  // the coin counter flying coins travel to
+    // The home screen's coin counter: coins travel there instead while it is on screen.
+    Object* CoinReceiveHome = nullptr;
     // The booster count labels on the level screen, where booster items travel to.
     Object* HammerReceive = nullptr;
     Object* SpawnReceive = nullptr;
@@ -128,6 +130,8 @@ class CurrencyManager : public Component {
     void ShowInfiBadge();
     void UpdateInfiHeart();
     bool InfiHeartRunning(const DateTime& now) const;
+    // The coin counter on screen.
+    Object* CoinDestination() const;
     // Whether items can fly to `destination` now: it is set and the item layer is live.
     bool CanFly(const Object* destination) const;
     void Fly(int32_t count, bool purchase, Object* start, Object* destination, size_t sprite,

@@ -228,10 +228,13 @@ TEST_F(LevelEndTest, RestartDiscardsTheSaveAndDropsTheStreak) {
     store.SetInt("CountMove", 5);
     store.SetInt("ScoreTarget", 80);
     store.SetString("DataLevelSave", "6;300;8;12,55");
+    StreakController& streak = *StreakController::Instance;
+    const int32_t milestone = streak.DataStreaks.at(0).Target;
+    streak.CountStreak = milestone + 1;
     game().RestartLevel();
     EXPECT_EQ(game().CountMove, 0);
     EXPECT_TRUE(Cell(2, 2)->DataCell.empty()) << "the level starts fresh";
-    EXPECT_EQ(StreakController::Instance->CountDownRank, 1);
+    EXPECT_EQ(streak.CountStreak, milestone) << "back to the milestone reached";
 }
 
 // Space skips a level only in developer mode, and never while a name is being typed.
