@@ -65,9 +65,9 @@ void ConnectSettings(GameScene& scene) {
 }
 
 // The wallet's fly-in effects land on the booster buttons of the level screen, and coins on the
-// home screen's counter while it shows.
+// counter of the streak tower or the home screen while one of them shows.
 void ConnectWallet(GameScene& scene) {
-    scene.Wallet->CoinReceiveHome = scene.Home->CoinIcon;
+    scene.Wallet->CoinReceiveScreens = {scene.Streak->CoinIcon, scene.Home->CoinIcon};
     scene.Wallet->HammerReceive = scene.Game->SkillHammer;
     scene.Wallet->SpawnReceive = scene.Game->SkillSpawn;
     scene.Wallet->HandReceive = scene.Game->SkillHand;
@@ -134,11 +134,11 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     BuyHeart* lives = scene.Lives;
     WalletScreen::BuildCounters(world, *scene.Wallet, &game.Group->Owner(),
                                 [lives] { lives->Show(); });
-    ConnectWallet(scene);
     // The reward screens open over the home screen, under the lives and settings popups.
     StreakScreen::Build(world, *scene.Streak, canvas);
     WheelScreen::Build(world, *scene.Wheel, canvas);
     DailyScreen::Build(world, *scene.Daily, canvas);
+    ConnectWallet(scene);
     LivesScreen::Build(world, *lives, canvas);
     SettingsScreen::Build(world, *scene.Settings, canvas);
     if (Object* overlay = game.CanvasSetting->Owner().FindChild("Panel"))

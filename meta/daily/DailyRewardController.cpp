@@ -191,7 +191,7 @@ std::string DailyRewardController::ResetText(int64_t secondsLeft) {
 
 std::string DailyRewardController::FreeText(int64_t secondsLeft) {
     const Deadline::Parts t = Deadline::Split(secondsLeft);
-    if (secondsLeft > Deadline::Hour)
+    if (secondsLeft >= Deadline::Hour)
         return std::to_string(t.TotalHours) + "h " + std::to_string(t.Minutes) + "m";
     return std::to_string(t.TotalMinutes) + "m " + std::to_string(t.Seconds) + "s";
 }

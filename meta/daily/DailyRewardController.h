@@ -96,7 +96,7 @@ class DailyRewardController : public Component {
     bool IsShown() const;
     // "Resets in 11h 59m" (days and hours when a day or more is left).
     static std::string ResetText(int64_t secondsLeft);
-    // "59m 59s" (hours and minutes when more than an hour is left).
+    // "59m 59s" (hours and minutes from an hour on).
     static std::string FreeText(int64_t secondsLeft);
 
   private:

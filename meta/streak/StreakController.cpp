@@ -128,6 +128,8 @@ void StreakController::DownRankStreak() {
 }
 
 void StreakController::Update(float dt) {
+    if (TextCoin != nullptr && CurrencyManager::Instance != nullptr && IsShown())
+        TextCoin->SetText(std::to_string(CurrencyManager::Instance->Coin));
     timePlus += dt;
     if (timePlus <= RefreshTime) return;
     timePlus = 0;

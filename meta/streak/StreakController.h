@@ -54,7 +54,9 @@ class StreakController : public Component {
     Object* User = nullptr;           // the avatar marker
     Vec3 UserOffset{-104.5f, 13, 0};  // where the marker sits on a milestone floor
     Text* TextTime = nullptr;
-    Text* TextCount = nullptr;  // the streak on the tower screen
+    Text* TextCount = nullptr;   // the streak on the tower screen
+    Text* TextCoin = nullptr;    // the tower's coin counter
+    Object* CoinIcon = nullptr;  // where coins won on the tower fly to
     Image* ImageFill = nullptr;
     Image* ImageAvatar = nullptr;
     StreakComplete* Complete = nullptr;  // the chest popup

@@ -199,6 +199,11 @@ void BuildHeader(World& world, StreakController& streak, Object* screen) {
 
     W::RoundButton(world, "ButtonClose", screen, kTopRight, {100, 100}, {-70, -100}, kButton,
                    "close", 58, [&streak] { streak.OnButtonClose(); });
+    RectTransform* coins = W::Rect(world, "Coins", screen, kTopLeft, {230, 84}, {145, -100});
+    W::AddImage(coins, kPanel);
+    streak.CoinIcon = &W::Icon(world, W::Own(coins), "coin", 66, {-72, 0}, kGold)->Owner();
+    streak.TextCoin =
+        W::Label(world, W::Own(coins), "0", 40, {30, 0}, {150, 70}, Color::White(), true);
 }
 
 void BuildChestPopup(World& world, StreakController& streak, Object* canvas) {

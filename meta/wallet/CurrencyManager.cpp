@@ -219,8 +219,9 @@ bool CurrencyManager::CanFly(const Object* destination) const {
 }
 
 Object* CurrencyManager::CoinDestination() const {
-    return CoinReceiveHome != nullptr && CoinReceiveHome->ActiveInHierarchy() ? CoinReceiveHome
-                                                                              : CoinReceive;
+    for (Object* counter : CoinReceiveScreens)
+        if (counter != nullptr && counter->ActiveInHierarchy()) return counter;
+    return CoinReceive;
 }
 
 void CurrencyManager::PlayReceiveCoinEffect(int32_t Count, bool Purchase, Object* tfStart,

@@ -53,8 +53,9 @@ class CurrencyManager : public Component {
     Text* TextCoin = nullptr;
     Text* TextHeart = nullptr;
     Object* CoinReceive = nullptr;  // the coin counter flying coins travel to
-    // The home screen's coin counter: coins travel there instead while it is on screen.
-    Object* CoinReceiveHome = nullptr;
+    // The coin counters of the screens over the level (home, streak tower), the topmost first:
+    // coins travel to the first of them that is on screen instead.
+    std::vector<Object*> CoinReceiveScreens;
     // The booster count labels on the level screen, where booster items travel to.
     Object* HammerReceive = nullptr;
     Object* SpawnReceive = nullptr;

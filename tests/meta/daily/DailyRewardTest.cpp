@@ -169,7 +169,7 @@ TEST_F(DailyRewardTest, AClockSetBackWhileRunningFreezesNothing) {
     Refresh();
     EXPECT_EQ(store.GetString(Daily::TimeFreeKey), At(kHour));
     EXPECT_EQ(store.GetString(Daily::TimeDailyKey), At(12 * kHour));
-    EXPECT_EQ(FreeText(), "60m 0s");
+    EXPECT_EQ(FreeText(), "1h 0m");
     EXPECT_EQ(daily().TextReset->GetText(), "Resets in 12h 0m");
 }
 
@@ -235,7 +235,7 @@ TEST_F(DailyRewardTest, RemainingTimesShowWholeHoursAndDays) {
     EXPECT_EQ(Daily::ResetText(5 * kHour + 7 * 60 + 59), "Resets in 5h 7m");
     EXPECT_EQ(Daily::ResetText(59), "Resets in 0h 0m");
     EXPECT_EQ(Daily::ResetText(26 * kHour), "Resets in 1d 2h");
-    EXPECT_EQ(Daily::FreeText(kHour), "60m 0s");
+    EXPECT_EQ(Daily::FreeText(kHour), "1h 0m");
     EXPECT_EQ(Daily::FreeText(kHour - 1), "59m 59s");
     EXPECT_EQ(Daily::FreeText(3 * kHour + 60), "3h 1m");
     EXPECT_EQ(Daily::FreeText(-5), "0m 0s");

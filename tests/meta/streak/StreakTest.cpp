@@ -7,6 +7,7 @@
 #include "look/Avatars.h"
 #include "look/NoticeIcon.h"
 #include "meta/streak/StreakComplete.h"
+#include "meta/wallet/StarEffect.h"
 #include "tests/support/meta/RewardScene.h"
 
 namespace hexolo::testing {
@@ -114,6 +115,28 @@ TEST_F(StreakTest, TwoReachedMilestonesOpenTheirChestsOneAfterTheOther) {
     StepSeconds(1.5f);
     EXPECT_FALSE(chest().IsOpen());
     EXPECT_EQ(wallet().Coin, 50) << "both chests' coins flew in";
+}
+
+TEST_F(StreakTest, ChestCoinsFlyToTheCounterOnScreen) {
+    BuildWith(3);
+    streak().Show();
+    Step(2);
+    chest().OnButtonConfirm();
+    Step(2);
+    int flying = 0;
+    for (const auto& weak : wallet().Stars) {
+        const auto item = weak.lock();
+        if (item == nullptr || !item->ActiveSelf()) continue;
+        ++flying;
+        const Vec3 end = item->GetComponent<StarEffect>()->PosEnd;
+        // Flights are kept in the item layer's own space.
+        const Vec3 counter = item->Parent()->InverseTransformPoint(streak().CoinIcon->Position());
+        EXPECT_NEAR(end.x, counter.x, 1e-3f);
+        EXPECT_NEAR(end.y, counter.y, 1e-3f);
+    }
+    EXPECT_EQ(flying, 20);
+    StepSeconds(1.5f);
+    EXPECT_EQ(streak().TextCoin->GetText(), "20");
 }
 
 TEST_F(StreakTest, AMilestoneIsPaidOnlyOnce) {

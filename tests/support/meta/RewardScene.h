@@ -48,10 +48,10 @@ struct RewardScene {
                     ->AddComponent<WheelSpinController>();
         daily = world.CreateObject("DailyRewardController", controllers)
                     ->AddComponent<DailyRewardController>();
-        // The level's coin counter; coins fly to the home screen's while that shows.
+        // The level's coin counter; coins fly to the tower's or the home screen's while shown.
         wallet->CoinReceive = world.CreateObject("CoinReceive");
-        wallet->CoinReceiveHome = home->CoinIcon;
         StreakScreen::Build(world, *streak, canvas);
+        wallet->CoinReceiveScreens = {streak->CoinIcon, home->CoinIcon};
         WheelScreen::Build(world, *wheel, canvas);
         DailyScreen::Build(world, *daily, canvas);
         WalletScreen::BuildFlyLayer(world, *wallet, canvas);
