@@ -77,7 +77,7 @@ void DailyRewardController::Start() {
         ClampDeadlines(now);
         if (now >= ToSeconds(TimeDaily)) ResetDailyReward();
         if (first == FirstDone) {
-            if (FreeReady()) Show();
+            showAtHome_ = FreeReady();
         } else {
             store.SetInt(FirstKey, FirstDone);
         }
@@ -119,7 +119,18 @@ void DailyRewardController::ClampDeadlines(int64_t now) {
     StoreTimes();
 }
 
+bool DailyRewardController::HomeOnScreen() {
+    const HomeController* home = HomeController::Instance;
+    return home != nullptr && home->Owner().ActiveInHierarchy() && !home->IsHiding();
+}
+
 void DailyRewardController::Update(float dt) {
+    // The start-up's popup belongs over the home screen: a start that goes into a level first
+    // keeps it until the home screen shows.
+    if (showAtHome_ && HomeOnScreen()) {
+        showAtHome_ = false;
+        if (FreeReady()) Show();
+    }
     timeUpdate += dt;
     if (timeUpdate > RefreshTime) RefeshTime();
 }

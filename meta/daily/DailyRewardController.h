@@ -18,7 +18,8 @@ class Text;
 
 // The daily reward: free coins once an hour, and a ladder of four rewarded adverts that starts
 // again every 12 hours. The component stays active for the whole run, so its countdowns tick
-// while the popup (Group) is hidden.
+// while the popup (Group) is hidden. From the second start on, the popup opens by itself over
+// the home screen when the free coins are ready.
 //
 // Every claim stores its mark (the next free-coin time, the next step) and its credit in one
 // store batch, so a kill between them neither loses the reward nor pays it twice.
@@ -100,12 +101,15 @@ class DailyRewardController : public Component {
     static std::string FreeText(int64_t secondsLeft);
 
   private:
+    static bool HomeOnScreen();
     int64_t Now() const;
     // Deadlines more than a period ahead come back to now + period; stored when they move.
     void ClampDeadlines(int64_t now);
     void StoreTimes();
     void FirstStart(int64_t now);
     Object* RewardIcon(size_t index) const;
+
+    bool showAtHome_ = false;  // the start-up's popup, waiting for the home screen
 };
 
 }  // namespace hexolo

@@ -58,8 +58,11 @@ TEST_F(DailyRewardTest, FreshInstallOpensNothingAndTheFreeCoinsAreReady) {
     EXPECT_EQ(FreeText(), "COLLECT");
     EXPECT_TRUE(daily().ClaimFree->Interactable);
 
-    // The second start opens the popup, since the free coins are ready.
+    // The second start opens the popup over the home screen, since the free coins are ready.
     Build();
+    StepSeconds(0.4f);
+    EXPECT_EQ(daily().CountShow, 0) << "a start that went into a level keeps it for home";
+    ShowHome();
     EXPECT_EQ(daily().CountShow, 1);
     StepSeconds(0.4f);
     EXPECT_TRUE(daily().IsShown());
@@ -154,11 +157,12 @@ TEST_F(DailyRewardTest, StartUpCatchesUpOnResetsMissedWhileClosed) {
         store.DeleteAll();
         SeedTimes(c.freeIn, c.resetIn, 3);
         Build();
+        ShowHome();
         EXPECT_EQ(store.GetString(Daily::TimeDailyKey), At(c.resetAfter)) << c.name;
         EXPECT_EQ(store.GetString(Daily::TimeFreeKey), At(c.freeAfter)) << c.name;
         EXPECT_EQ(daily().StepDaily, c.step) << c.name;
         EXPECT_EQ(store.GetInt(Daily::StepKey), c.step) << c.name;
-        EXPECT_EQ(daily().IsShown() || daily().CountShow > 0, c.freeAfter <= 0) << c.name;
+        EXPECT_EQ(daily().CountShow, c.freeAfter <= 0 ? 1 : 0) << c.name;
     }
 }
 
@@ -191,9 +195,10 @@ TEST_F(DailyRewardTest, UnreadableStoredValuesStartAfreshOrAreClamped) {
         SeedTimes(kHour, 6 * kHour, c.step);
         if (c.timeFree != nullptr) store.SetString(Daily::TimeFreeKey, c.timeFree);
         Build();
+        ShowHome();
         EXPECT_EQ(daily().StepDaily, c.stepAfter) << c.name;
         if (c.timeFree == nullptr) continue;
-        EXPECT_FALSE(daily().IsShown()) << c.name << ": counts as a first start";
+        EXPECT_EQ(daily().CountShow, 0) << c.name << ": counts as a first start";
         EXPECT_EQ(store.GetString(Daily::TimeFreeKey), At(0)) << c.name;
         EXPECT_EQ(store.GetString(Daily::TimeDailyKey), At(12 * kHour)) << c.name;
     }

@@ -83,6 +83,11 @@ class RewardFixture : public ::testing::Test {
         app->Step();
     }
     void Step(int frames = 1) { app->Step(frames); }
+    // The home screen comes on, as the app's start-up shows it.
+    void ShowHome() {
+        app->home->Show(0);
+        Step();
+    }
     void StepSeconds(float seconds) { app->StepSeconds(seconds); }
     int64_t Now() const { return ToSeconds(clock.Now()); }
     // The stored date-time `seconds` from now.
