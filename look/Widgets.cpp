@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,12 @@ CanvasGroup* Layer(World& world, std::string name, Object* parent) {
     group->Alpha = 0;
     rect->Owner().SetActive(false);
     return group;
+}
+
+Panel* FadePanel(CanvasGroup* layer, float time) {
+    auto* panel = Own(layer)->AddComponent<Panel>();
+    panel->TimeShowPopup = time;
+    return panel;
 }
 
 Image* Dim(World& world, Object* parent, float alpha) {

@@ -17,6 +17,7 @@ class Text;
 class Button;
 class CanvasGroup;
 class NoticeIcon;
+class Panel;
 
 // Small builders for widgets, in reference units (1080 x 1920). Every screen builds with these.
 namespace Widgets {
@@ -44,6 +45,8 @@ struct PopupParts {
 // A hidden popup layer on `canvas`, kept inside the safe area: a dim layer, a centred panel
 // (Box) of `size`, and a gold title at its top.
 PopupParts Popup(World& world, std::string name, Object* canvas, Vec2 size, std::string title);
+// The fade of a layer (Panel's Show and Hide) over `time` seconds.
+Panel* FadePanel(CanvasGroup* layer, float time);
 // A full-screen translucent black layer behind a popup.
 Image* Dim(World& world, Object* parent, float alpha);
 // A rounded button with a caption that calls `onClick`.

@@ -104,9 +104,7 @@ void BuildStep(World& world, DailyRewardController& daily, Object* box, int step
 
 void Build(World& world, DailyRewardController& daily, Object* canvas) {
     const W::PopupParts popup = W::Popup(world, "PopupDaily", canvas, kBoxSize, "DAILY REWARD");
-    auto* panel = W::Own(popup.Group)->AddComponent<Panel>();
-    panel->TimeShowPopup = 0.3f;
-    daily.Group = panel;
+    daily.Group = W::FadePanel(popup.Group, 0.3f);
     Object* box = popup.Box;
 
     Object* freeIcon = nullptr;

@@ -268,14 +268,10 @@ void StreakController::Show() {
 
 void StreakController::Hide(std::function<void()> actionDone) {
     StopAllRoutines();  // no chest opens behind a closed tower
-    if (Group == nullptr || !Group->Owner().ActiveSelf()) {
-        if (actionDone) actionDone();
-        return;
-    }
-    actionDoneHide = std::move(actionDone);
-    Group->Hide([this] {
-        if (actionDoneHide) std::exchange(actionDoneHide, nullptr)();
-    });
+    if (Group != nullptr && Group->Owner().ActiveSelf())
+        Group->Hide(actionDone ? std::move(actionDone) : [] {});  // no fade
+    else if (actionDone)
+        actionDone();
 }
 
 void StreakController::OnButtonClose() {

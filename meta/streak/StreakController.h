@@ -67,7 +67,6 @@ class StreakController : public Component {
     int32_t LastShowStreak = -1;
     DateTime TimeStreak{};
     float timePlus = 0.5f;
-    std::function<void()> actionDoneHide;
     int32_t CountShow = 0;
 
     StreakController();

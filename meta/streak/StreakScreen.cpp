@@ -267,9 +267,7 @@ void Build(World& world, StreakController& streak, Object* canvas) {
     streak.SpriteBoardText = {{"circle", kPlay}, {"circle", kGold}, {"circle", kBar}};
 
     CanvasGroup* layer = W::Layer(world, "Streak", canvas);
-    auto* panel = W::Own(layer)->AddComponent<Panel>();
-    panel->TimeShowPopup = 0.3f;
-    streak.Group = panel;
+    streak.Group = W::FadePanel(layer, 0.3f);
     W::AddImage(W::Full(world, "Background", W::Own(layer)), kBackdrop, "");
     Object* screen = W::Own(W::Full(world, "Safe", W::Own(layer)));
     W::FitSafeArea(screen);

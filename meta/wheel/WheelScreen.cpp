@@ -135,9 +135,7 @@ void BuildProgress(World& world, WheelSpinController& wheel, Object* box) {
 
 void Build(World& world, WheelSpinController& wheel, Object* canvas) {
     const W::PopupParts popup = W::Popup(world, "PopupWheel", canvas, kBoxSize, "LUCKY WHEEL");
-    auto* panel = W::Own(popup.Group)->AddComponent<Panel>();
-    panel->TimeShowPopup = 0.3f;
-    wheel.Group = panel;
+    wheel.Group = W::FadePanel(popup.Group, 0.3f);
     Object* box = popup.Box;
 
     BuildWheel(world, wheel, box);

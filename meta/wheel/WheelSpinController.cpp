@@ -100,14 +100,10 @@ void WheelSpinController::Show() {
 }
 
 void WheelSpinController::Hide(std::function<void()> actionDone) {
-    if (Group == nullptr || !Group->Owner().ActiveSelf()) {
-        if (actionDone) actionDone();
-        return;
-    }
-    actionDoneHide = std::move(actionDone);
-    Group->Hide([this] {
-        if (actionDoneHide) std::exchange(actionDoneHide, nullptr)();
-    });
+    if (Group != nullptr && Group->Owner().ActiveSelf())
+        Group->Hide(actionDone ? std::move(actionDone) : [] {});  // no fade
+    else if (actionDone)
+        actionDone();
 }
 
 void WheelSpinController::OnButtonClose() {

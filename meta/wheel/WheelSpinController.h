@@ -73,7 +73,6 @@ class WheelSpinController : public Component {
     float startWheel = 0;  // wheel angle when the spin began
     float wheelZ = 0;      // degrees at which this spin stops
     float spinTime = 0;    // seconds this spin has run
-    std::function<void()> actionDoneHide;
     int32_t CountShow = 0;
     int32_t CountSpin = 0;
 
