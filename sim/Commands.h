@@ -14,12 +14,12 @@ void RegisterPointerCommands(SimDriver& driver);  // pointer, place, hover
 void RegisterBoosterCommands(SimDriver& driver);  // tap, swap; the in-level buttons
 void RegisterWalletCommands(SimDriver& driver);   // coins
 void RegisterAdCommands(SimDriver& driver);       // ads, ad-close, ad-finish; the ad panels
-void RegisterDailyCommands(SimDriver& driver);    // the daily reward's buttons and state
-void RegisterWheelCommands(SimDriver& driver);    // wins; the wheel's buttons and state
-void RegisterStreakCommands(SimDriver& driver);   // the streak tower's buttons and state
 void RegisterRemoteCommands(SimDriver& driver);   // remote, wait-remote
 void RegisterWhereCommand(SimDriver& driver);     // where
 void RegisterToolCommands(SimDriver& driver);     // tool, click; the tools' part of state
+void RegisterDailyCommands(SimDriver& driver);    // the daily reward's buttons and state
+void RegisterWheelCommands(SimDriver& driver);    // wins; the wheel's buttons and state
+void RegisterStreakCommands(SimDriver& driver);   // the streak tower's buttons and state
 
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);

@@ -120,12 +120,12 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterBoosterCommands(driver);
     RegisterWalletCommands(driver);
     RegisterAdCommands(driver);
-    RegisterDailyCommands(driver);
-    RegisterWheelCommands(driver);
-    RegisterStreakCommands(driver);
     RegisterRemoteCommands(driver);
     RegisterWhereCommand(driver);
     RegisterToolCommands(driver);
+    RegisterDailyCommands(driver);
+    RegisterWheelCommands(driver);
+    RegisterStreakCommands(driver);
 }
 
 }  // namespace hexolo
