@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
@@ -63,7 +64,7 @@ Object* DailyRewardController::RewardIcon(size_t index) const {
 
 void DailyRewardController::Start() {
     KeyValueStore& store = GetWorld().Store();
-    StepDaily = std::clamp(store.GetInt(StepKey, 0), 0, StepCount);
+    StepDaily = ReadIntInRange(store, StepKey, 0, 0, StepCount);
     const int32_t first = store.GetInt(FirstKey, 0);
     const auto free = Deadline::Read(store, TimeFreeKey);
     const auto daily = Deadline::Read(store, TimeDailyKey);

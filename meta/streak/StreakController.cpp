@@ -5,7 +5,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/math/Saturating.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
@@ -73,7 +75,7 @@ ItemStreak* StreakController::Floor(int32_t id) const {
 
 void StreakController::Start() {
     KeyValueStore& store = GetWorld().Store();
-    CountStreak = std::clamp(store.GetInt(CountKey, 0), 0, MaxCount);
+    CountStreak = ReadIntInRange(store, CountKey, 0, 0, MaxCounter);
     const int64_t now = Now();
     if (const auto stored = Deadline::Read(store, TimeKey)) {
         TimeStreak = FromSeconds(Deadline::Clamp(*stored, now, StreakPeriod));
@@ -97,7 +99,7 @@ void StreakController::ResetTimeRank() {
 }
 
 void StreakController::IncreaseCountStreak() {
-    CountStreak = std::min(CountStreak + 1, MaxCount);
+    CountStreak = AddClamped(CountStreak, 1);
     const bool onMilestone =
         std::any_of(DataStreaks.begin(), DataStreaks.end(),
                     [&](const StreakData& d) { return d.Target == CountStreak; });

@@ -31,7 +31,6 @@ class Text;
 class StreakController : public Component {
   public:
     static constexpr int32_t TopFloor = 100;
-    static constexpr int32_t MaxCount = 1'000'000;  // the counter saturates here
     static constexpr int64_t StreakPeriod = 2 * 86400;
     static constexpr float RefreshTime = 0.5f;
     static constexpr float ScrollTime = 0.2f;
