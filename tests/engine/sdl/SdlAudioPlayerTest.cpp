@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "engine/sdl/ClipSynth.h"
+
 namespace hexolo {
 namespace {
 
@@ -52,9 +54,37 @@ TEST(SdlAudioPlayer, ClipLengthsComeFromTheSynthesizedClips) {
     AudioDriver driver("dummy");
     SdlAudioPlayer audio;
     EXPECT_NEAR(audio.ClipLength("Click"), 0.06f, 0.01f);
-    EXPECT_NEAR(audio.ClipLength("background"), 8.f, 0.01f);
+    // Known at once, before the music is made.
+    EXPECT_NEAR(audio.ClipLength("background"),
+                static_cast<float>(ClipSampleCount("background", 44100)) / 44100.f, 0.01f);
+    EXPECT_GE(audio.ClipLength("backgroundDrawGame"), 60.f);
     EXPECT_EQ(audio.ClipLength("NoSuchClip"), 0.f);
     EXPECT_FALSE(audio.HasClip("NoSuchClip"));
+}
+
+TEST(SdlAudioPlayer, MusicAskedForBeforeItIsMadeStartsWhenReady) {
+    AudioDriver driver("dummy");
+    SdlAudioPlayer audio;
+    AudioHandle home = audio.Play("background", 1, true);
+    AudioHandle level = audio.Play("backgroundDrawGame", 1, true);
+    ASSERT_NE(home, kNoAudio);
+    ASSERT_NE(level, kNoAudio);
+    EXPECT_TRUE(audio.IsPlaying(home));  // waiting counts as playing
+    audio.SetVolume(home, 0.5f);
+    audio.Stop(level);  // stopped while waiting: it must not start later
+    audio.WaitForMusic();
+    EXPECT_TRUE(audio.IsPlaying(home));
+    EXPECT_FALSE(audio.IsPlaying(level));
+    AudioHandle again = audio.Play("backgroundDrawGame", 1, true);
+    EXPECT_TRUE(audio.IsPlaying(again));
+    audio.Stop(home);
+    EXPECT_FALSE(audio.IsPlaying(home));
+}
+
+TEST(SdlAudioPlayer, ClosesWhileTheMusicIsStillBeingMade) {
+    AudioDriver driver("dummy");
+    SdlAudioPlayer audio;
+    EXPECT_NE(audio.Play("background", 1, true), kNoAudio);
 }
 
 }  // namespace
