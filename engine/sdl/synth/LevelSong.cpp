@@ -18,7 +18,7 @@ Song Compose() {
     song.Reverb = 0.3f;
     song.Echo = 0.1f;
     song.EchoBeats = 0.75f;
-    song.Peak = 0.3f;
+    song.Peak = 0.36f;
 
     const Line kick = Drums(I::Kick, "x.......x.......", 0.5f, 0.05f);
     const Line tick = Drums(I::Tick, "....x.......x...", 0.3f);

@@ -11,7 +11,7 @@ namespace hexolo::synth {
 
 namespace {
 
-enum class Wave { Sine, Triangle, Square };
+enum class Wave { Sine, Triangle };
 
 // Writes tones, noise bursts and instrument notes into one mono buffer.
 class Tape {
@@ -52,6 +52,12 @@ class Tape {
             samples_[begin + i] += gain * note_[i];
     }
 
+    // Two gentle low-pass passes over everything so far: takes the hiss off noise.
+    void Soften(float cutoffHz) {
+        OnePole a(cutoffHz, static_cast<float>(rate_)), b(cutoffHz, static_cast<float>(rate_));
+        for (float& s : samples_) s = b.Next(a.Next(s));
+    }
+
     // Sets the clip's loudness (LoudestRms) to `loudness`, unless that would push its peak
     // past `peakCap`; then the peak decides.
     std::vector<float> Done(float loudness, float peakCap = 0.45f) {
@@ -84,14 +90,10 @@ class Tape {
     }
 
     static float Shape(Wave wave, float phase) {
-        switch (wave) {
-            case Wave::Triangle:
-                return 4.f * std::abs(phase - 0.5f) - 1.f;
-            case Wave::Square:
-                return phase < 0.5f ? 0.6f : -0.6f;
-            default:
-                return Sine(phase);
-        }
+        if (wave == Wave::Sine) return Sine(phase);
+        // A triangle from its first three partials: the sharp corners of the real one fold
+        // back as whistles at these pitches.
+        return 0.81f * (Sine(phase) - Sine(3.f * phase) / 9.f + Sine(5.f * phase) / 25.f);
     }
 
     int rate_;
@@ -187,6 +189,7 @@ std::vector<float> SynthesizeEffect(std::string_view name, int rate) {
         t.Noise(0, 0.3f, 1, 0.05f, 0.35f);
         t.Tone(0, 0.12f, 240, 160, 0.6f, 0.04f);
         t.Noise(0.06f, 0.1f, 0.6f, 0.03f, 0.5f);
+        t.Soften(7000.f);
         return t.Done(0.14f);
     }
     if (name == "IceBreak") {
@@ -196,18 +199,21 @@ std::vector<float> SynthesizeEffect(std::string_view name, int rate) {
         for (int i = 0; i < 4; ++i)
             t.Tone(0.04f * static_cast<float>(i), 0.3f, partials[i], partials[i] * 0.99f, 0.5f,
                    0.07f);
+        t.Soften(10000.f);
         return t.Done(0.12f);
     }
     if (name == "Hammer") {
         Tape t(rate, 0.35f);
         t.Tone(0, 0.35f, 110, 60, 1, 0.09f);
         t.Noise(0, 0.08f, 0.8f, 0.025f, 0.3f);
+        t.Soften(7000.f);
         return t.Done(0.2f);
     }
     if (name == "Draw") {  // crayon on paper; loops
         Tape t(rate, 1.f);
         for (int i = 0; i < 8; ++i)
             t.Noise(0.125f * static_cast<float>(i), 0.125f, 0.7f, 0.08f, 0.18f);
+        t.Soften(4000.f);  // paper, not hiss
         return t.Done(0.07f);
     }
     if (name == "DrawFinish") {  // a part of the picture is done

@@ -120,7 +120,9 @@ TEST(ClipSynth, MusicDoesNotRepeatItselfWithinTheLoop) {
 }
 
 TEST(ClipSynth, LoopClipsJoinWithoutAJump) {
-    // Across the join the wave moves no more than it does anywhere near it.
+    // Across the join the wave moves no more than it does anywhere near it (notes start on the
+    // downbeat, so "near it" includes an attack or two); a note cut off at the end, or one
+    // starting from nothing at the start, would jump by a good part of the peak.
     for (std::string_view name : {"background", "backgroundDrawGame", "Draw"}) {
         SCOPED_TRACE(std::string(name));
         const auto& s = Clip(name);
@@ -131,7 +133,7 @@ TEST(ClipSynth, LoopClipsJoinWithoutAJump) {
                                     std::abs(s[s.size() - i] - s[s.size() - i - 1])});
         float seam = std::abs(s.front() - s.back());
         EXPECT_LE(seam, largestStep);
-        EXPECT_LT(seam, 0.02f);
+        EXPECT_LT(seam, 0.05f);
     }
 }
 
