@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "engine/sdl/synth/Song.h"
@@ -16,9 +15,5 @@ size_t SongLength(const Song& song, int rate);
 // past the end continue at the start, so the loop repeats without a seam. Gives up and returns
 // nothing once `*stop` (when given) turns true.
 std::vector<float> RenderSong(const Song& song, int rate, const std::atomic<bool>* stop = nullptr);
-
-// What is wrong with the written song: bad notation, lines that do not fill their section.
-// Empty when nothing is.
-std::vector<std::string> CheckSong(const Song& song);
 
 }  // namespace hexolo::synth

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/sdl/synth/SongRenderer.h"
+#include "engine/sdl/synth/SongCheck.h"
 #include "engine/sdl/synth/Songs.h"
 
 namespace hexolo::synth {
