@@ -34,7 +34,7 @@ void FadeEnds(std::vector<float>& out, float rate, float attack, float release) 
 
 // A tine piano built from its partials: the upper ones die quickly, which gives the bright
 // "bark" of a struck note that mellows as it rings.
-void ElectricPiano(const NoteSpec& n, float rate, std::vector<float>& out) {
+void ElectricPiano(const Strike& n, float rate, std::vector<float>& out) {
     const float held = n.Seconds, release = 0.35f;
     out.assign(Samples(held + release, rate), 0.f);
     // Low notes ring longer, as on the real instrument.
@@ -69,7 +69,7 @@ void ElectricPiano(const NoteSpec& n, float rate, std::vector<float>& out) {
     FadeEnds(out, rate, 0.004f, 0.02f);
 }
 
-void Marimba(const NoteSpec& n, float rate, std::vector<float>& out) {
+void Marimba(const Strike& n, float rate, std::vector<float>& out) {
     const float ring = std::clamp(0.45f * std::sqrt(220.f / n.Frequency), 0.12f, 0.8f);
     out.assign(Samples(std::min(4.f * ring, 1.2f), rate), 0.f);
     DecayingSine body(n.Frequency, 1.f, ring, rate);
@@ -91,7 +91,7 @@ void Marimba(const NoteSpec& n, float rate, std::vector<float>& out) {
     FadeEnds(out, rate, 0.0015f, 0.03f);
 }
 
-void Pluck(const NoteSpec& n, float rate, std::vector<float>& out) {
+void Pluck(const Strike& n, float rate, std::vector<float>& out) {
     const float ring = std::clamp(0.5f * std::pow(220.f / n.Frequency, 0.5f), 0.15f, 1.f);
     out.assign(Samples(std::min(4.f * ring, 1.6f), rate), 0.f);
     // A delay line one period long (less the half sample the averaging filter adds).
@@ -128,7 +128,7 @@ void Pluck(const NoteSpec& n, float rate, std::vector<float>& out) {
     FadeEnds(out, rate, 0.002f, 0.03f);
 }
 
-void Pad(const NoteSpec& n, float rate, std::vector<float>& out) {
+void Pad(const Strike& n, float rate, std::vector<float>& out) {
     const float attack = 0.7f, release = 1.2f;
     out.assign(Samples(n.Seconds + release, rate), 0.f);
     const float inc = n.Frequency / rate;
@@ -164,7 +164,7 @@ void Pad(const NoteSpec& n, float rate, std::vector<float>& out) {
     for (float& s : out) s *= n.Velocity;
 }
 
-void Bass(const NoteSpec& n, float rate, std::vector<float>& out) {
+void Bass(const Strike& n, float rate, std::vector<float>& out) {
     const float release = 0.08f;
     out.assign(Samples(n.Seconds + release, rate), 0.f);
     const float inc = n.Frequency / rate;
@@ -183,7 +183,7 @@ void Bass(const NoteSpec& n, float rate, std::vector<float>& out) {
     FadeEnds(out, rate, 0.006f, 0.02f);
 }
 
-void Kick(const NoteSpec& n, float rate, std::vector<float>& out) {
+void Kick(const Strike& n, float rate, std::vector<float>& out) {
     out.assign(Samples(0.4f, rate), 0.f);
     float sweep = 1, amp = 1;
     const float sweepK = DecayPerSample(0.035f, rate), ampK = DecayPerSample(0.14f, rate);
@@ -197,8 +197,8 @@ void Kick(const NoteSpec& n, float rate, std::vector<float>& out) {
 }
 
 // Noise shaped by a band-pass and a rise-and-fall envelope: the brushes and the shaker.
-void ShapedNoise(const NoteSpec& n, float rate, std::vector<float>& out, float seconds,
-                 float centre, float q, float rise, float fall, float gain) {
+void ShapedNoise(const Strike& n, float rate, std::vector<float>& out, float seconds, float centre,
+                 float q, float rise, float fall, float gain) {
     out.assign(Samples(seconds, rate), 0.f);
     Noise noise(n.Seed);
     Svf band(centre, q, rate);
@@ -214,7 +214,7 @@ void ShapedNoise(const NoteSpec& n, float rate, std::vector<float>& out, float s
     FadeEnds(out, rate, 0.001f, 0.03f);
 }
 
-void Tick(const NoteSpec& n, float rate, std::vector<float>& out) {
+void Tick(const Strike& n, float rate, std::vector<float>& out) {
     out.assign(Samples(0.12f, rate), 0.f);
     float amp = 1;
     const float ampK = DecayPerSample(0.018f, rate);
@@ -229,7 +229,7 @@ void Tick(const NoteSpec& n, float rate, std::vector<float>& out) {
 
 }  // namespace
 
-void RenderNote(Instrument instrument, const NoteSpec& note, int rate, std::vector<float>& out) {
+void RenderNote(Instrument instrument, const Strike& note, int rate, std::vector<float>& out) {
     const auto r = static_cast<float>(rate);
     switch (instrument) {
         case Instrument::ElectricPiano:

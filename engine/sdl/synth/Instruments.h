@@ -20,7 +20,8 @@ enum class Instrument {
     Tick,           // a small woodblock
 };
 
-struct NoteSpec {
+// One note as an instrument plays it.
+struct Strike {
     float Frequency = 440;
     float Seconds = 0.5f;  // how long the note is held; tails ring past it
     float Velocity = 1;    // 0..1, louder and brighter
@@ -28,6 +29,6 @@ struct NoteSpec {
 };
 
 // Renders one note, tail included, into `out` (resized; starts and ends at silence).
-void RenderNote(Instrument instrument, const NoteSpec& note, int rate, std::vector<float>& out);
+void RenderNote(Instrument instrument, const Strike& note, int rate, std::vector<float>& out);
 
 }  // namespace hexolo::synth

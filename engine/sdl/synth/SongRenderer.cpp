@@ -158,12 +158,12 @@ std::vector<float> RenderSong(const Song& song, int rate, const std::atomic<bool
                 const auto seed = static_cast<uint32_t>(si * 7919 + li * 104729 + ni);
                 const float spread = Jitter(static_cast<uint32_t>(si), static_cast<uint32_t>(li),
                                             static_cast<uint32_t>(ni));
-                NoteSpec spec;
-                spec.Frequency = MidiFrequency(n.Pitch);
-                spec.Seconds = static_cast<float>(n.Beats * perBeat) / static_cast<float>(rate);
-                spec.Velocity = std::clamp(n.Velocity * (1.f + 0.06f * spread), 0.f, 1.f);
-                spec.Seed = seed;
-                RenderNote(line.Voice, spec, rate / divisor, scratch);
+                Strike strike;
+                strike.Frequency = MidiFrequency(n.Pitch);
+                strike.Seconds = static_cast<float>(n.Beats * perBeat) / static_cast<float>(rate);
+                strike.Velocity = std::clamp(n.Velocity * (1.f + 0.06f * spread), 0.f, 1.f);
+                strike.Seed = seed;
+                RenderNote(line.Voice, strike, rate / divisor, scratch);
                 const auto start = static_cast<int64_t>(
                     std::llround((sectionStart + n.Beat) * perBeat + loose * spread));
                 buses.Mix(start, scratch, divisor, line.Level, line.Send);

@@ -44,9 +44,9 @@ class Tape {
     // One note of the music's instruments.
     void Play(Instrument voice, float at, int midi, float seconds, float gain,
               float velocity = 0.9f) {
-        NoteSpec spec{MidiFrequency(static_cast<float>(midi)), seconds, velocity,
+        Strike strike{MidiFrequency(static_cast<float>(midi)), seconds, velocity,
                       static_cast<uint32_t>(midi)};
-        RenderNote(voice, spec, rate_, note_);
+        RenderNote(voice, strike, rate_, note_);
         auto begin = static_cast<size_t>(std::max(0.f, at) * static_cast<float>(rate_));
         for (size_t i = 0; i < note_.size() && begin + i < samples_.size(); ++i)
             samples_[begin + i] += gain * note_[i];
