@@ -17,12 +17,6 @@ float Accent(float beat, int beatsPerBar) {
     return 0.8f;
 }
 
-const TimedChord* ChordAt(const ChordLine& chords, float beat) {
-    for (const TimedChord& c : chords.Chords)
-        if (beat >= c.Beat - 1e-4f && beat < c.Beat + c.Beats - 1e-4f) return &c;
-    return chords.Chords.empty() ? nullptr : &chords.Chords.back();
-}
-
 // Semitones above the root for a bass degree, or -1 for a rest or an unknown degree.
 int DegreeInterval(std::string_view degree, const Chord& chord) {
     const auto& t = chord.Tones;
@@ -100,24 +94,28 @@ std::vector<NoteOn> SectionNotes::Written(std::string_view text) const {
     return out;
 }
 
-// A bass or arpeggio pattern repeated through the section over its chords; a note is cut
-// where its chord ends.
+// A bass or arpeggio pattern repeated through the section over its chords. A step that is
+// still sounding when the chord changes is struck again in the new chord, so a chord that
+// starts between the pattern's steps still gets its note.
 std::vector<NoteOn> SectionNotes::Pattern(const Line& line) const {
     std::vector<NoteOn> out;
     StepLine pattern = ParseSteps(line.Text, song_.BeatsPerBar);
     if (pattern.Beats <= 0) return out;
-    for (float start = 0; start < chords_.Beats - 1e-4f; start += pattern.Beats) {
+    const float end = chords_.Beats - 1e-4f;
+    for (float start = 0; start < end; start += pattern.Beats) {
         for (const Step& s : pattern.Steps) {
-            float beat = start + s.Beat;
-            if (beat >= chords_.Beats - 1e-4f) break;
-            const TimedChord* chord = ChordAt(chords_, beat);
-            if (!chord) continue;
-            int pitch = line.Kind == LineKind::Bass ? BassPitch(s.Symbol, *chord)
-                                                    : ArpPitch(s.Symbol, chord->Harmony);
-            if (pitch < 0) continue;
-            float length = std::min(s.Beats, chord->Beat + chord->Beats - beat);
-            out.push_back(
-                {beat, length, static_cast<float>(pitch), Accent(beat, song_.BeatsPerBar)});
+            const float from = start + s.Beat, to = std::min(from + s.Beats, chords_.Beats);
+            if (from >= end) break;
+            for (const TimedChord& chord : chords_.Chords) {
+                const float a = std::max(from, chord.Beat),
+                            b = std::min(to, chord.Beat + chord.Beats);
+                if (b - a < 1e-4f) continue;
+                int pitch = line.Kind == LineKind::Bass ? BassPitch(s.Symbol, chord)
+                                                        : ArpPitch(s.Symbol, chord.Harmony);
+                if (pitch >= 0)
+                    out.push_back(
+                        {a, b - a, static_cast<float>(pitch), Accent(a, song_.BeatsPerBar)});
+            }
         }
     }
     return out;
@@ -130,9 +128,11 @@ int SectionNotes::BassPitch(std::string_view degree, const TimedChord& chord) co
     int bass = bass_[index];
     if (interval == 0) return bass;
     if (interval == 12) return bass + 12;
-    // Other degrees sit above the bass note (which may be a slash note).
+    // Other degrees sit above the bass note (which may be a slash note); one that is the bass
+    // note itself (the 5 of F/C) goes up the octave, so the line still moves.
     int pc = (chord.Harmony.Root + interval) % 12;
-    return bass + ((pc - bass) % 12 + 12) % 12;
+    int above = ((pc - bass) % 12 + 12) % 12;
+    return bass + (above == 0 ? 12 : above);
 }
 
 int SectionNotes::ArpPitch(std::string_view symbol, const Chord& chord) const {
