@@ -126,6 +126,34 @@ void ApplyDynamics(const Song& song, int rate, std::vector<float>& mix) {
     }
 }
 
+// Which section and line a note belongs to: its humanising and its noise come from these.
+struct LineId {
+    uint32_t Section, Line;
+};
+
+// Renders a line's notes and adds them to the buses, each a touch early or late and louder or
+// softer, the same way every time.
+void MixLine(const Line& line, const std::vector<NoteOn>& notes, double startSample, double perBeat,
+             int rate, LineId id, Buses& buses) {
+    const float loose = Looseness(line) * static_cast<float>(rate);
+    const int divisor = RateDivisor(line.Voice);
+    std::vector<float> samples;
+    for (uint32_t ni = 0; ni < notes.size(); ++ni) {
+        const NoteOn& n = notes[ni];
+        Strike strike;
+        strike.Frequency = MidiFrequency(n.Pitch);
+        strike.Seconds = static_cast<float>(n.Beats * perBeat) / static_cast<float>(rate);
+        const float louder = Jitter(id.Section, id.Line + 1000, ni);
+        strike.Velocity = std::clamp(n.Velocity * (1.f + 0.06f * louder), 0.f, 1.f);
+        strike.Seed = id.Section * 7919 + id.Line * 104729 + ni;
+        RenderNote(line.Voice, strike, rate / divisor, samples);
+        const float early = Jitter(id.Section, id.Line, ni);
+        const auto start =
+            static_cast<int64_t>(std::llround(startSample + n.Beat * perBeat + loose * early));
+        buses.Mix(start, samples, divisor, line.Level, line.Send);
+    }
+}
+
 }  // namespace
 
 size_t SongLength(const Song& song, int rate) {
@@ -140,34 +168,16 @@ std::vector<float> RenderSong(const Song& song, int rate, const std::atomic<bool
     if (length == 0) return {};
     const double perBeat = SamplesPerBeat(song, rate);
     Buses buses(length);
-    std::vector<float> scratch;
     int previousBass = song.BassCentre;
     double sectionStart = 0;
-    for (size_t si = 0; si < song.Sections.size(); ++si) {
+    for (uint32_t si = 0; si < song.Sections.size(); ++si) {
         const Section& section = song.Sections[si];
         const ChordLine chords = ParseChords(section.Chords, song.BeatsPerBar);
-        const SectionNotes reader(song, chords, previousBass);
-        for (size_t li = 0; li < section.Lines.size(); ++li) {
-            const Line& line = section.Lines[li];
-            const float loose = Looseness(line) * static_cast<float>(rate);
-            const int divisor = RateDivisor(line.Voice);
+        const SectionNotes notes(song, chords, previousBass);
+        for (uint32_t li = 0; li < section.Lines.size(); ++li) {
             if (stop && stop->load(std::memory_order_relaxed)) return {};
-            std::vector<NoteOn> notes = reader.Read(line);
-            for (size_t ni = 0; ni < notes.size(); ++ni) {
-                const NoteOn& n = notes[ni];
-                const auto seed = static_cast<uint32_t>(si * 7919 + li * 104729 + ni);
-                const float spread = Jitter(static_cast<uint32_t>(si), static_cast<uint32_t>(li),
-                                            static_cast<uint32_t>(ni));
-                Strike strike;
-                strike.Frequency = MidiFrequency(n.Pitch);
-                strike.Seconds = static_cast<float>(n.Beats * perBeat) / static_cast<float>(rate);
-                strike.Velocity = std::clamp(n.Velocity * (1.f + 0.06f * spread), 0.f, 1.f);
-                strike.Seed = seed;
-                RenderNote(line.Voice, strike, rate / divisor, scratch);
-                const auto start = static_cast<int64_t>(
-                    std::llround((sectionStart + n.Beat) * perBeat + loose * spread));
-                buses.Mix(start, scratch, divisor, line.Level, line.Send);
-            }
+            const Line& line = section.Lines[li];
+            MixLine(line, notes.Read(line), sectionStart * perBeat, perBeat, rate, {si, li}, buses);
         }
         sectionStart += chords.Beats;
     }
