@@ -170,7 +170,10 @@ TEST_F(ServerConnection, AStopLetsTheRequestInProgressFinishAndItsReplyOut) {
     config_.HashMemoryKiB = 64 * 1024;
     RawSocket client = Start().Connect();
     client.Send(BuildPacket(AutoRegisterRequest{"", "Dana"}));
-    std::this_thread::sleep_for(10ms);
+    // Frames are read in order and heartbeats answered at once: once this one is answered, the
+    // registration has been read and is on its worker.
+    client.Send(Empty(CCommon::MT_HEART_BEAT));
+    ASSERT_TRUE(client.ReadPacketOfType(CCommon::MT_HEART_BEAT));
     server_->Stop();
     std::optional<CPacket> reply = client.ReadPacketOfType(CCommon::MT_AUTO_REGISTER);
     ASSERT_TRUE(reply);
