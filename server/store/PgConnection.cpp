@@ -7,9 +7,16 @@
 namespace hexolo::server {
 namespace {
 
+// libpq's message on one line.
 std::string ErrorText(PGconn* connection) {
-    std::string text = connection ? PQerrorMessage(connection) : "out of memory";
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    std::string text;
+    for (const char c :
+         std::string_view(connection ? PQerrorMessage(connection) : "out of memory")) {
+        const bool space = c == '\n' || c == '\t' || c == '\r';
+        if (space && (text.empty() || text.back() == ' ')) continue;
+        text += space ? ' ' : c;
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
 
@@ -105,19 +112,18 @@ std::string DescribeConnInfo(const std::string& conninfo) {
     PQfreemem(ignored);
     if (options == nullptr) return "an unreadable connection string";
     std::string description;
-    for (const PQconninfoOption* option = options; option->keyword != nullptr; ++option) {
-        const std::string_view keyword = option->keyword;
-        if (option->val == nullptr || *option->val == '\0') continue;
-        if (keyword != "host" && keyword != "hostaddr" && keyword != "port" &&
-            keyword != "dbname" && keyword != "user") {
-            continue;
+    for (const std::string_view wanted : {"host", "hostaddr", "port", "dbname", "user"}) {
+        for (const PQconninfoOption* option = options; option->keyword != nullptr; ++option) {
+            if (option->keyword != wanted || option->val == nullptr || *option->val == '\0') {
+                continue;
+            }
+            // A value that is a connection string of its own might carry a password.
+            const std::string_view value = option->val;
+            const bool nested = value.find('=') != std::string_view::npos ||
+                                value.find("://") != std::string_view::npos;
+            if (!description.empty()) description += ' ';
+            description += std::string(wanted) + "=" + (nested ? "(hidden)" : std::string(value));
         }
-        // A value that is a connection string of its own might carry a password.
-        const std::string_view value = option->val;
-        const bool nested = value.find('=') != std::string_view::npos ||
-                            value.find("://") != std::string_view::npos;
-        if (!description.empty()) description += ' ';
-        description += std::string(keyword) + "=" + (nested ? "(hidden)" : std::string(value));
     }
     PQconninfoFree(options);
     return description.empty() ? "the default server" : description;

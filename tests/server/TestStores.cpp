@@ -30,11 +30,9 @@ std::string TestClusterConnInfo() {
     return line;
 }
 
-TestDatabase::TestDatabase(StoreKind kind) : kind_(kind) {
-    if (kind_ == StoreKind::Sqlite) {
-        file_ = (hexolo::testing::ScratchDir() / "server.db").string();
-        return;
-    }
+TestDatabase::TestDatabase(StoreKind kind)
+    : kind_(kind), folder_(hexolo::testing::ScratchDir()), file_((folder_ / "server.db").string()) {
+    if (kind_ == StoreKind::Sqlite) return;
     baseConnInfo_ = TestClusterConnInfo();
     if (baseConnInfo_.empty()) {
         why_ = "no PostgreSQL test cluster: run the tests with ctest, which starts one";
@@ -66,7 +64,7 @@ std::unique_ptr<ServerStore> TestDatabase::Open(size_t connections) const {
 void TestDatabase::Configure(ServerConfig& config) const {
     if (kind_ == StoreKind::Sqlite) {
         config.Store = "sqlite";
-        config.DataDir = std::filesystem::path(file_).parent_path();
+        config.DataDir = folder_;
     } else {
         config.Store = "postgres";
         config.PgConnInfo = connInfo_;

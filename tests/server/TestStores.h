@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "server/config/ServerConfig.h"
@@ -14,6 +16,9 @@ enum class StoreKind { Sqlite, Postgres };
 
 // For test names: "Sqlite", "Postgres".
 std::string StoreKindName(const ::testing::TestParamInfo<StoreKind>& info);
+inline void PrintTo(StoreKind kind, std::ostream* out) {
+    *out << (kind == StoreKind::Sqlite ? "SQLite" : "PostgreSQL");
+}
 
 // A fresh, empty database of one kind for the running test: an SQLite file in the test's
 // scratch folder, or a schema of its own in the test cluster (dropped afterwards). Several
@@ -30,6 +35,8 @@ class TestDatabase {
     const std::string& Why() const { return why_; }
 
     std::unique_ptr<ServerStore> Open(size_t connections = 4) const;
+    // The test's scratch folder (the SQLite file's folder), for a server's data.
+    const std::filesystem::path& Folder() const { return folder_; }
     // Points a server's settings at this database.
     void Configure(ServerConfig& config) const;
     // The libpq connection string of the schema (PostgreSQL only).
@@ -38,6 +45,7 @@ class TestDatabase {
   private:
     StoreKind kind_;
     std::string why_;
+    std::filesystem::path folder_;
     std::string file_;
     std::string baseConnInfo_;
     std::string schema_;
