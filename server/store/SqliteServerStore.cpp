@@ -303,30 +303,14 @@ ScoreOutcome SqliteServerStore::AddSeasonScore(const ScoreReport& report, const 
     }
     if (!CountReportLocked(report.UserId, report.Now, rules)) return outcome;
     outcome.Accepted = true;
-    if (report.Points > 0 && placed) {
+    if (report.Points > 0) {
         outcome.Score = AddCapped(outcome.Score, report.Points);
-        db_.Prepare(
-               "UPDATE season_scores SET score = ?3, reached_at = ?4, reached_order = ?5 "
-               "WHERE season_id = ?1 AND user_id = ?2")
-            .Bind(1, report.SeasonId)
-            .Bind(2, report.UserId)
-            .Bind(3, outcome.Score)
-            .Bind(4, report.Now)
-            .Bind(5, NextReachedOrderLocked())
-            .Step();
-    } else if (report.Points > 0) {
-        SqliteDb::Statement group = db_.Prepare(
-            "INSERT INTO season_groups (season_id, group_id, members) VALUES (?1, 0, 1) "
-            "ON CONFLICT (season_id) DO UPDATE SET "
-            "group_id = CASE WHEN members >= ?2 THEN group_id + 1 ELSE group_id END, "
-            "members = CASE WHEN members >= ?2 THEN 1 ELSE members + 1 END "
-            "RETURNING group_id");
-        group.Bind(1, report.SeasonId).Bind(2, std::max(rules.GroupSize, 1)).Step();
-        outcome.GroupId = static_cast<int32_t>(group.Int(0));
-        outcome.Score = AddCapped(0, report.Points);
+        if (!placed) outcome.GroupId = TakeGroupSlotLocked(report.SeasonId, rules.GroupSize);
         db_.Prepare(
                "INSERT INTO season_scores (season_id, user_id, score, reached_at, group_id, "
-               "reached_order) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+               "reached_order) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+               "ON CONFLICT (season_id, user_id) DO UPDATE SET score = excluded.score, "
+               "reached_at = excluded.reached_at, reached_order = excluded.reached_order")
             .Bind(1, report.SeasonId)
             .Bind(2, report.UserId)
             .Bind(3, outcome.Score)
@@ -337,6 +321,17 @@ ScoreOutcome SqliteServerStore::AddSeasonScore(const ScoreReport& report, const 
     }
     transaction.Commit();
     return outcome;
+}
+
+int32_t SqliteServerStore::TakeGroupSlotLocked(int32_t seasonId, int32_t groupSize) {
+    SqliteDb::Statement group = db_.Prepare(
+        "INSERT INTO season_groups (season_id, group_id, members) VALUES (?1, 0, 1) "
+        "ON CONFLICT (season_id) DO UPDATE SET "
+        "group_id = CASE WHEN members >= ?2 THEN group_id + 1 ELSE group_id END, "
+        "members = CASE WHEN members >= ?2 THEN 1 ELSE members + 1 END "
+        "RETURNING group_id");
+    group.Bind(1, seasonId).Bind(2, std::max(groupSize, 1)).Step();
+    return static_cast<int32_t>(group.Int(0));
 }
 
 std::optional<SeasonStanding> SqliteServerStore::StandingLocked(int32_t seasonId,

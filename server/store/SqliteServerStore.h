@@ -56,6 +56,8 @@ class SqliteServerStore : public ServerStore {
     std::optional<SeasonStanding> StandingLocked(int32_t seasonId, std::string_view userId);
     bool CountReportLocked(std::string_view userId, int64_t now, const ScoreRules& rules);
     int64_t NextReachedOrderLocked();
+    // A place in the season's newest group, or in a new one when it is full.
+    int32_t TakeGroupSlotLocked(int32_t seasonId, int32_t groupSize);
 
     std::mutex mutex_;
     SqliteDb db_;
