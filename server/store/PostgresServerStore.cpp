@@ -233,14 +233,18 @@ ScoreOutcome PostgresServerStore::AddSeasonScore(const ScoreReport& report,
                                                  const ScoreRules& rules) {
     return pool_.Transact([&](PgConnection& db) {
         ScoreOutcome outcome;
-        // Locking the account row serialises this player's reports on every server.
+        // Locking the account row serialises this player's reports on every server. The rows
+        // are read by a statement of their own, after the lock: one that waited for the lock
+        // would still see what its snapshot held before the other report committed.
+        if (db.Run("SELECT 1 FROM accounts WHERE user_id = $1 FOR UPDATE", report.UserId).Rows() ==
+            0) {
+            return outcome;
+        }
         const PgResult mine = db.Run(
             "SELECT s.score, s.group_id, w.opened_at, w.reports FROM accounts a "
             "LEFT JOIN season_scores s ON s.user_id = a.user_id AND s.season_id = $2 "
-            "LEFT JOIN score_windows w ON w.user_id = a.user_id "
-            "WHERE a.user_id = $1 FOR UPDATE OF a",
+            "LEFT JOIN score_windows w ON w.user_id = a.user_id WHERE a.user_id = $1",
             report.UserId, report.SeasonId);
-        if (mine.Rows() == 0) return outcome;
         const bool placed = !mine.Null(0, 0);
         if (placed) {
             outcome.Score = static_cast<int32_t>(mine.Int(0, 0));

@@ -213,6 +213,25 @@ TEST_P(ServerStoreTest, TwoStoresAtOnceKeepGroupsAndClaims) {
     EXPECT_EQ(paid, 1);
 }
 
+// One player's reports through two stores at once: none is lost, and the window counts all.
+TEST_P(ServerStoreTest, ReportsOfOnePlayerThroughTwoStoresAtOnceAllCount) {
+    std::unique_ptr<ServerStore> other = database_.Open();
+    store_->CreateAccount(Account("busy"), 1);
+    constexpr int kThreads = 4;
+    constexpr int kReports = 25;
+    const ScoreRules rules{50, kThreads * kReports, 3600};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            ServerStore& store = t % 2 ? *other : *store_;
+            for (int i = 0; i < kReports; ++i) store.AddSeasonScore({1, "busy", 1, 10}, rules);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(store_->FindStanding(1, "busy")->Score, kThreads * kReports);
+    EXPECT_FALSE(store_->AddSeasonScore({1, "busy", 1, 11}, rules).Accepted);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServerStoreTest,
                          ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres), StoreKindName);
 
