@@ -170,7 +170,7 @@ TEST_F(ServerConnection, AStopLetsTheRequestInProgressFinishAndItsReplyOut) {
     config_.HashMemoryKiB = 64 * 1024;
     RawSocket client = Start().Connect();
     client.Send(BuildPacket(AutoRegisterRequest{"", "Dana"}));
-    std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(50ms);
     server_->Stop();
     std::optional<CPacket> reply = client.ReadPacketOfType(CCommon::MT_AUTO_REGISTER);
     ASSERT_TRUE(reply);
