@@ -104,4 +104,3 @@ void StoreSetInt(benchmark::State& state) {
 BENCHMARK(StoreSetInt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -47,6 +47,17 @@ void CheckReply(CPacket reply) {
         case CCommon::MT_AUTO_REGISTER:
             Require(ReadMessage<AutoRegisterReply>(received).has_value());
             break;
+        case CCommon::MT_GET_REWARD_IN_TOURNAMENT: {
+            // A reward is paid only with a rank among the top 20.
+            const auto reply = ReadMessage<GetRewardTournamentReply>(received);
+            Require(reply && (reply->Result == 0 || (reply->Rank >= 1 && reply->Rank <= 20)));
+            break;
+        }
+        case CCommon::MT_REWARD_TOP_IN_TOURNAMENT: {
+            const auto reward = ReadMessage<RewardTopInTournament>(received);
+            Require(reward && reward->OldSeasonId >= 0 && reward->Rank >= 1 && reward->Rank <= 20);
+            break;
+        }
         default:
             break;
     }

@@ -40,12 +40,15 @@ std::optional<AccountService::NewAccount> AccountService::Register(std::string_v
     return std::nullopt;
 }
 
-AccountService::LoginOutcome AccountService::Login(std::string_view userId,
+AccountService::LoginOutcome AccountService::Login(std::string_view requestedId,
                                                    std::string_view password,
                                                    std::string_view address) {
+    // Issued ids are ASCII: an id that is not even UTF-8 names no account, and is kept away
+    // from the store, which holds text only.
+    const std::string_view userId = IsValidUtf8(requestedId) ? requestedId : std::string_view{};
     if (throttle_.IsBlocked(userId, address)) {
-        log_.Info("login refused without checking (too many failures): account " + LogSafe(userId) +
-                  " from " + std::string(address));
+        log_.Info("login refused without checking (too many failures): account " +
+                  LogSafe(requestedId) + " from " + std::string(address));
         return {CCommon::RESULT_THROTTLED, std::nullopt};
     }
     std::optional<AccountRecord> account = store_.FindAccount(userId);

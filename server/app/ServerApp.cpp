@@ -3,6 +3,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "server/store/PgConnection.h"
+#include "server/store/PostgresServerStore.h"
 #include "server/store/SqliteServerStore.h"
 
 namespace hexolo::server {
@@ -36,6 +38,7 @@ ListenSettings ListenOf(const ServerConfig& config, bool handleSignals) {
     listen.Limits.MaxQueuedOutputBytes = static_cast<size_t>(config.MaxOutputKiB) * 1024;
     listen.Limits.MaxPendingRequests = static_cast<size_t>(config.MaxPendingRequests);
     listen.ShutdownGrace = std::chrono::seconds(config.ShutdownGraceSeconds);
+    listen.SeasonCheckInterval = std::chrono::milliseconds(config.SeasonCheckMilliseconds);
     listen.HandleSignals = handleSignals;
     return listen;
 }
@@ -43,17 +46,34 @@ ListenSettings ListenOf(const ServerConfig& config, bool handleSignals) {
 TournamentSettings TournamentOf(const ServerConfig& config) {
     TournamentSettings settings;
     settings.Seasons.FirstStart = config.SeasonStart;
-    settings.Seasons.LengthSeconds = config.SeasonDays * 24 * 3600;
+    settings.Seasons.LengthSeconds = config.SeasonLengthSeconds;
     settings.MaxScorePerReport = static_cast<int32_t>(config.MaxScorePerReport);
+    settings.Scores.GroupSize = static_cast<int32_t>(config.GroupSize);
+    settings.Scores.MaxReports = config.MaxScoreReports;
+    settings.Scores.WindowSeconds = config.ScoreReportWindowSeconds;
     return settings;
 }
 
 }  // namespace
 
+std::unique_ptr<ServerStore> OpenServerStore(const ServerConfig& config,
+                                             const std::filesystem::path& dataDir, ServerLog& log) {
+    if (config.Store == "postgres") {
+        log.Info("store: PostgreSQL, " + DescribeConnInfo(config.PgConnInfo));
+        // One connection per worker: only workers use the store.
+        return std::make_unique<PostgresServerStore>(config.PgConnInfo,
+                                                     static_cast<size_t>(config.Workers));
+    }
+    log.Info("store: SQLite, " + (dataDir / "server.db").string());
+    return std::make_unique<SqliteServerStore>(dataDir / "server.db");
+}
+
+namespace {}  // namespace
+
 ServerApp::ServerApp(const ServerConfig& config, ServerLog& log, const ServerClock& clock,
                      bool handleSignals, std::unique_ptr<CredentialSource> credentials)
     : dataDir_(PrepareDataDir(config)),
-      store_(std::make_unique<SqliteServerStore>(dataDir_ / "server.db")),
+      store_(OpenServerStore(config, dataDir_, log)),
       hasher_(CostOf(config)),
       credentials_(std::move(credentials)),
       throttle_(*store_, clock,

@@ -47,6 +47,10 @@ class ServerApp {
     std::unique_ptr<Server> server_;
 };
 
+// The store the settings name: SQLite in the data folder, or PostgreSQL.
+std::unique_ptr<ServerStore> OpenServerStore(const ServerConfig& config,
+                                             const std::filesystem::path& dataDir, ServerLog& log);
+
 // The program: parses args, prints help or errors, serves until SIGINT or SIGTERM. The first
 // line on out is "hexolo-server listening on ADDRESS:PORT". Returns the exit status.
 int RunServerApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -40,6 +40,13 @@ Option Number(std::string_view name, std::string_view help, int64_t ServerConfig
             }};
 }
 
+std::string_view MaxScoreHelp() {
+    static const std::string help =
+        "largest score one report may add (default twice the largest level target: " +
+        std::to_string(DefaultMaxScorePerReport()) + ")";
+    return help;
+}
+
 const std::vector<Option>& Options() {
     constexpr int64_t kBig = int64_t{1} << 40;
     static const std::vector<Option> options = {
@@ -89,12 +96,39 @@ const std::vector<Option>& Options() {
                &ServerConfig::Avatars, 1, 1 << 20),
         Number("max-level", "highest level a player may report (default 1000000)",
                &ServerConfig::MaxLevel, 0, 2147483647),
-        Number("season-days", "length of a tournament season in days (default 7)",
-               &ServerConfig::SeasonDays, 1, 3650),
-        Number("season-start", "start of season 0, seconds since 1970 (default 1704067200)",
+        Number("season-length", "length of a tournament season in seconds (default 604800)",
+               &ServerConfig::SeasonLengthSeconds, 1, kBig),
+        Number("season-start",
+               "start of season 0, seconds since 1970, for a database without seasons "
+               "(default 1704067200)",
                &ServerConfig::SeasonStart, 0, kBig),
-        Number("max-score-per-report", "largest score one report may add (default 100000)",
-               &ServerConfig::MaxScorePerReport, 0, 2147483647),
+        Number("season-check-interval",
+               "milliseconds between checks for a season change (default 1000)",
+               &ServerConfig::SeasonCheckMilliseconds, 10, 3600000),
+        Number("group-size", "players in one tournament group at most (default 50)",
+               &ServerConfig::GroupSize, 1, 50),
+        Number("max-score-per-report", MaxScoreHelp(), &ServerConfig::MaxScorePerReport, 0,
+               2147483647),
+        Number("max-score-reports",
+               "score reports a player may send within the window (default 10)",
+               &ServerConfig::MaxScoreReports, 1, kBig),
+        Number("score-report-window", "seconds of the score report window (default 60)",
+               &ServerConfig::ScoreReportWindowSeconds, 1, kBig),
+        {"store", "sqlite|postgres",
+         "where the data lives: server.db in the data folder (default) or PostgreSQL (--pg)",
+         [](ServerConfig& c, std::string_view v) -> std::optional<std::string> {
+             if (v != "sqlite" && v != "postgres") return "must be sqlite or postgres";
+             c.Store = v;
+             return std::nullopt;
+         }},
+        {"pg", "CONNINFO",
+         "libpq connection string for --store postgres, e.g. \"host=127.0.0.1 dbname=hexolo "
+         "user=hexolo\" (keep a password in ~/.pgpass, not here)",
+         [](ServerConfig& c, std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "a connection string is needed";
+             c.PgConnInfo = v;
+             return std::nullopt;
+         }},
         Number("shutdown-grace", "seconds to finish open work when stopping (default 5)",
                &ServerConfig::ShutdownGraceSeconds, 0, 3600),
         {"quiet", "", "log to the log file only, not to standard error",
@@ -206,6 +240,9 @@ ParsedArgs ParseServerArgs(const std::vector<std::string>& args) {
             parsed.Error = "--" + *error;
             return parsed;
         }
+    }
+    if (parsed.Config.Store == "postgres" && parsed.Config.PgConnInfo.empty()) {
+        parsed.Error = "--store postgres needs --pg CONNINFO";
     }
     return parsed;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "server/tournament/LevelTargets.h"
+
 namespace hexolo::server {
 
 // Every setting of hexolo-server, from the command line and an optional config file.
@@ -27,9 +29,17 @@ struct ServerConfig {
     int64_t HashMemoryKiB = 64 * 1024;
     int64_t Avatars = 20;
     int64_t MaxLevel = 1000000;
-    int64_t SeasonDays = 7;
+    int64_t SeasonLengthSeconds = 7 * 24 * 3600;
     int64_t SeasonStart = 1704067200;
-    int64_t MaxScorePerReport = 100000;
+    int64_t SeasonCheckMilliseconds = 1000;
+    int64_t GroupSize = 50;
+    int64_t MaxScorePerReport = DefaultMaxScorePerReport();
+    int64_t MaxScoreReports = 10;
+    int64_t ScoreReportWindowSeconds = 60;
+    // "sqlite" (server.db in the data folder) or "postgres" (PgConnInfo).
+    std::string Store = "sqlite";
+    // A libpq connection string; may hold a password, so it is never logged or shown whole.
+    std::string PgConnInfo;
     int64_t ShutdownGraceSeconds = 5;
     bool Quiet = false;
 };

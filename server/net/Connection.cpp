@@ -18,12 +18,13 @@ struct Answer {
     std::vector<CPacket> Replies;
 };
 
+using Work = std::function<std::vector<CPacket>(SessionState&)>;
+
 // Runs on a worker thread: the session goes there and back by value, so the connection's
 // thread and the worker never share it.
-asio::awaitable<Answer> AnswerOnWorker(RequestHandler& handler, SessionState session,
-                                       CPacket packet) {
+asio::awaitable<Answer> AnswerOnWorker(Work work, SessionState session) {
     Answer answer;
-    answer.Replies = handler.Handle(session, packet);
+    answer.Replies = work(session);
     answer.Session = std::move(session);
     co_return answer;
 }
@@ -129,23 +130,36 @@ bool Connection::Accept(CPacket& packet) {
 }
 
 asio::awaitable<void> Connection::RequestLoop() {
+    RequestHandler& handler = context_.Handler;
     while (!closed_) {
-        if (pending_.empty()) {
+        Work work;
+        if (seasonChanged_ && !draining_) {
+            seasonChanged_ = false;
+            work = [&handler](SessionState& session) { return handler.SeasonChanged(session); };
+        } else if (!pending_.empty()) {
+            work = [&handler, packet = std::move(pending_.front())](SessionState& session) mutable {
+                return handler.Handle(session, packet);
+            };
+            pending_.pop_front();
+        } else {
             if (draining_) break;
             co_await Sleep(requestWake_);
             continue;
         }
-        CPacket packet = std::move(pending_.front());
-        pending_.pop_front();
         // Named first: GCC 12 mishandles temporaries with destructors inside a co_await.
-        asio::awaitable<Answer> work =
-            AnswerOnWorker(context_.Handler, session_, std::move(packet));
-        Answer answer = co_await asio::co_spawn(context_.Workers, std::move(work), use_awaitable);
+        asio::awaitable<Answer> task = AnswerOnWorker(std::move(work), session_);
+        Answer answer = co_await asio::co_spawn(context_.Workers, std::move(task), use_awaitable);
         session_ = std::move(answer.Session);
         for (const CPacket& reply : answer.Replies) Enqueue(reply);
     }
     requestsDone_ = true;
     Wake(writeWake_);
+}
+
+void Connection::SeasonChanged() {
+    if (closed_ || draining_) return;
+    seasonChanged_ = true;
+    Wake(requestWake_);
 }
 
 void Connection::Enqueue(const CPacket& reply) {

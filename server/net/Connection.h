@@ -38,7 +38,8 @@ struct ConnectionContext {
 // One client connection, living on one io_context thread, as four coroutines:
 //   reading   cuts frames, answers heartbeats at once and queues the other requests;
 //   requests  answers the queued requests one at a time on a worker thread (hashing and the
-//             store never block this thread) and queues the replies;
+//             store never block this thread) and queues the replies; a season change is
+//             answered there too, in turn with the requests;
 //   writing   writes the queued replies;
 //   watchdog  closes the connection once it has been silent for IdleTimeout.
 // Any protocol fault (a bad frame length, too many messages, too much unread output) closes it.
@@ -54,6 +55,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void Shutdown();
     // Closes at once.
     void Close();
+    // A new season has begun: a logged-in player is told (on this connection's thread).
+    void SeasonChanged();
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -84,6 +87,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     bool closed_ = false;
     bool draining_ = false;
     bool requestsDone_ = false;
+    bool seasonChanged_ = false;
 };
 
 }  // namespace hexolo::server

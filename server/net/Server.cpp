@@ -19,6 +19,11 @@ std::string PeerAddress(const tcp::socket& socket) {
     return address.to_string();
 }
 
+// Runs on a worker: the check may use the store.
+asio::awaitable<int32_t> CheckSeasonOnWorker(RequestHandler& handler) {
+    co_return handler.CurrentSeasonId();
+}
+
 }  // namespace
 
 Server::Server(ListenSettings settings, RequestHandler& handler, ServerLog& log)
@@ -27,6 +32,7 @@ Server::Server(ListenSettings settings, RequestHandler& handler, ServerLog& log)
       limiter_(settings_.MaxConnections, settings_.MaxConnectionsPerAddress),
       acceptor_(control_),
       signals_(control_),
+      seasonTimer_(control_),
       workers_(std::max<size_t>(settings_.Workers, 1)),
       context_{handler, workers_, log_, settings_.Limits} {
     for (size_t i = 0; i < std::max<size_t>(settings_.Threads, 1); ++i) {
@@ -65,6 +71,9 @@ void Server::Run() {
         });
     }
     asio::co_spawn(control_, AcceptLoop(), asio::detached);
+    asio::co_spawn(control_, SeasonWatch(), [this](const std::exception_ptr& failure) {
+        if (failure) log_.Error("the season watch stopped");
+    });
     log_.Info("listening on " + settings_.Address + " port " + std::to_string(port_));
     control_.run();
     WaitForIoThreads();
@@ -106,6 +115,7 @@ void Server::BeginStop() {
     asio::error_code ignored;
     acceptor_.close(ignored);
     signals_.cancel(ignored);
+    seasonTimer_.cancel();
     for (auto& io : ios_) {
         IoThread* raw = io.get();
         asio::post(raw->Context, [raw] {
@@ -144,6 +154,38 @@ asio::awaitable<void> Server::AcceptLoop() {
                    [this, &io, socket = std::move(socket), address = std::move(address)]() mutable {
                        StartConnection(io, std::move(socket), std::move(address));
                    });
+    }
+}
+
+asio::awaitable<void> Server::SeasonWatch() {
+    int32_t known = RequestHandler::kSeasonUnknown;
+    while (!stopping_) {
+        // Named first: GCC 12 mishandles temporaries with destructors inside a co_await.
+        asio::awaitable<int32_t> check = CheckSeasonOnWorker(context_.Handler);
+        const int32_t season =
+            co_await asio::co_spawn(workers_, std::move(check), asio::use_awaitable);
+        if (stopping_) break;
+        if (season != RequestHandler::kSeasonUnknown) {
+            if (known != RequestHandler::kSeasonUnknown && season != known) {
+                log_.Info("season " + std::to_string(season) + " has begun");
+                AnnounceSeason();
+            }
+            known = season;
+        }
+        seasonTimer_.expires_after(settings_.SeasonCheckInterval);
+        asio::error_code cancelled;
+        co_await seasonTimer_.async_wait(asio::redirect_error(asio::use_awaitable, cancelled));
+    }
+}
+
+void Server::AnnounceSeason() {
+    for (auto& io : ios_) {
+        IoThread* raw = io.get();
+        asio::post(raw->Context, [raw] {
+            for (Connection* connection : raw->Connections) {
+                if (auto alive = connection->weak_from_this().lock()) alive->SeasonChanged();
+            }
+        });
     }
 }
 

@@ -28,14 +28,17 @@ struct ListenSettings {
     size_t MaxConnectionsPerAddress = 256;
     ConnectionLimits Limits;
     std::chrono::milliseconds ShutdownGrace{5000};
+    // How often the running season is checked; a change is announced to every connection.
+    std::chrono::milliseconds SeasonCheckInterval{1000};
     // Stop on SIGINT and SIGTERM (the program; not a server inside a test).
     bool HandleSignals = false;
 };
 
 // The listening server: one acceptor handing connections round-robin to network threads, one
-// io_context each, and a pool of worker threads for requests. Stopping closes the acceptor,
-// lets every connection finish the request it is answering and write its queued replies, and
-// ends the threads; connections still busy after the grace time are cut.
+// io_context each, and a pool of worker threads for requests. A season watch on the control
+// thread checks the running season (on a worker) and tells every connection when it changes.
+// Stopping closes the acceptor, lets every connection finish the request it is answering and write
+// its queued replies, and ends the threads; connections still busy after the grace time are cut.
 class Server {
   public:
     // Binds and listens at once; throws std::system_error when it cannot.
@@ -62,6 +65,8 @@ class Server {
     };
 
     asio::awaitable<void> AcceptLoop();
+    asio::awaitable<void> SeasonWatch();
+    void AnnounceSeason();
     void StartConnection(IoThread& io, asio::ip::tcp::socket socket, std::string address);
     void BeginStop();
     void RunIoThread(IoThread& io);
@@ -73,6 +78,7 @@ class Server {
     asio::io_context control_{1};
     asio::ip::tcp::acceptor acceptor_;
     asio::signal_set signals_;
+    asio::steady_timer seasonTimer_;
     asio::thread_pool workers_;
     ConnectionContext context_;
     std::vector<std::unique_ptr<IoThread>> ios_;

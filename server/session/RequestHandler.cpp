@@ -68,8 +68,42 @@ RequestHandler::Replies RequestHandler::LoggedIn(SessionState& session,
     result.Country = account.Country;
     result.Level = account.Level;
     result.SeasonId = season.SeasonId;
-    if (season.SeasonId >= 0) result.Season[1] = tournament_.CurrentScore(account.UserId);
-    return Packets(result, season);
+    if (season.SeasonId >= 0) {
+        const SeasonPlace place = tournament_.Place(account.UserId);
+        result.Season[0] = place.GroupId;
+        result.Season[1] = place.Score;
+        result.Season[2] = place.Rank;
+    }
+    Replies replies = Packets(result, season);
+    AddPendingReward(account.UserId, replies);
+    return replies;
+}
+
+void RequestHandler::AddPendingReward(const std::string& userId, Replies& replies) {
+    if (const std::optional<RewardTopInTournament> reward = tournament_.PendingReward(userId)) {
+        replies.push_back(BuildPacket(*reward));
+    }
+}
+
+int32_t RequestHandler::CurrentSeasonId() {
+    try {
+        return tournament_.CurrentSeason().Id;
+    } catch (const StoreError& error) {
+        log_.Error(std::string("store failure while checking the season: ") + error.what());
+        return kSeasonUnknown;
+    }
+}
+
+std::vector<CPacket> RequestHandler::SeasonChanged(SessionState& session) {
+    if (!session.UserId) return {};
+    try {
+        Replies replies = Packets(tournament_.Info());
+        AddPendingReward(*session.UserId, replies);
+        return replies;
+    } catch (const StoreError& error) {
+        log_.Error(std::string("store failure while announcing a new season: ") + error.what());
+        return {};
+    }
 }
 
 RequestHandler::Replies RequestHandler::On(SessionState&, const HeartBeat&) {

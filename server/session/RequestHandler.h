@@ -21,6 +21,14 @@ class RequestHandler {
     // A storage failure is logged and answered as a refusal of the request.
     std::vector<CPacket> Handle(SessionState& session, CPacket& packet);
 
+    // CurrentSeasonId when the store cannot say.
+    static constexpr int32_t kSeasonUnknown = -2;
+    // The running season's id (-1 before the first); settles a season change with the store.
+    int32_t CurrentSeasonId();
+    // What a logged-in session is told when a new season has begun: the season, and the
+    // reward it may claim from the season that ended. Nothing for a session without a login.
+    std::vector<CPacket> SeasonChanged(SessionState& session);
+
   private:
     using Replies = std::vector<CPacket>;
 
@@ -40,8 +48,10 @@ class RequestHandler {
         return {};
     }
 
-    // After a registration or a login: the login result and the running season.
+    // After a registration or a login: the login result, the running season, and the reward
+    // of an ended season when one is due.
     Replies LoggedIn(SessionState& session, const AccountRecord& account);
+    void AddPendingReward(const std::string& userId, Replies& replies);
 
     AccountService& accounts_;
     TournamentService& tournament_;

@@ -69,6 +69,10 @@ std::string SqliteDb::Statement::Text(int column) const {
                : std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
 }
 
+bool SqliteDb::Statement::Null(int column) const {
+    return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;
+}
+
 SqliteDb::Transaction::Transaction(SqliteDb& db) : db_(db) {
     db_.Exec("BEGIN IMMEDIATE");
 }

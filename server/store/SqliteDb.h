@@ -23,6 +23,7 @@ class SqliteDb {
         bool Step();
         int64_t Int(int column) const;
         std::string Text(int column) const;
+        bool Null(int column) const;
 
       private:
         struct Finalizer {

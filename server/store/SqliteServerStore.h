@@ -9,11 +9,13 @@
 namespace hexolo::server {
 
 // The embedded store: one SQLite file in write-ahead-log mode with full sync, so a change has
-// reached the disk when its call returns. Calls are serialised on one connection.
+// reached the disk when its call returns. Calls are serialised on one connection, which also
+// keeps every rule that spans rows; it serves one server process.
 class SqliteServerStore : public ServerStore {
   public:
-    // Opens or creates the file (":memory:" for a private in-memory database). Throws
-    // StoreError when it cannot, or when the file was written by a newer server.
+    // Opens or creates the file (":memory:" for a private in-memory database) and brings an
+    // older schema up to date. Throws StoreError when it cannot, or when the file was written
+    // by a newer server.
     explicit SqliteServerStore(const std::filesystem::path& file);
 
     bool CreateAccount(const AccountRecord& account, int64_t now) override;
@@ -29,10 +31,20 @@ class SqliteServerStore : public ServerStore {
     int64_t CountAccountFailures(std::string_view userId, int64_t since) override;
     int64_t CountAddressFailures(std::string_view address, int64_t since) override;
 
-    int32_t AddSeasonScore(int32_t seasonId, std::string_view userId, int32_t points,
-                           int64_t now) override;
-    std::vector<SeasonStanding> SeasonTop(int32_t seasonId, int32_t limit) override;
+    std::optional<SeasonRecord> LatestSeason() override;
+    bool AppendSeason(int32_t expectedLatest, const SeasonRecord& next) override;
+
+    ScoreOutcome AddSeasonScore(const ScoreReport& report, const ScoreRules& rules) override;
     std::optional<SeasonStanding> FindStanding(int32_t seasonId, std::string_view userId) override;
+    std::vector<SeasonStanding> GroupStandings(int32_t seasonId, int32_t groupId,
+                                               int32_t limit) override;
+    std::optional<int32_t> OpenGroup(int32_t seasonId, int32_t groupSize) override;
+    std::optional<SeasonStanding> LastStandingBefore(std::string_view userId,
+                                                     int32_t beforeSeason) override;
+
+    std::optional<int32_t> ClaimSeasonReward(int32_t seasonId, std::string_view userId,
+                                             int32_t maxRank, int64_t now) override;
+    bool HasClaimed(int32_t seasonId, std::string_view userId) override;
 
   private:
     void Migrate();
@@ -40,6 +52,12 @@ class SqliteServerStore : public ServerStore {
     template <class Value>
     void UpdateAccount(std::string_view sql, std::string_view userId, Value value);
     int64_t CountFailures(int kind, std::string_view key, int64_t since);
+    // With the lock held.
+    std::optional<SeasonStanding> StandingLocked(int32_t seasonId, std::string_view userId);
+    bool CountReportLocked(std::string_view userId, int64_t now, const ScoreRules& rules);
+    int64_t NextReachedOrderLocked();
+    // A place in the season's newest group, or in a new one when it is full.
+    int32_t TakeGroupSlotLocked(int32_t seasonId, int32_t groupSize);
 
     std::mutex mutex_;
     SqliteDb db_;

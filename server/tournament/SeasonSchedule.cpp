@@ -9,12 +9,17 @@ SeasonSchedule::SeasonSchedule(SeasonSettings settings) : settings_(settings) {
     settings_.LengthSeconds = std::max<int64_t>(settings_.LengthSeconds, 1);
 }
 
-SeasonSchedule::Season SeasonSchedule::At(int64_t now) const {
-    if (now < settings_.FirstStart) return {};
-    const int64_t index = (now - settings_.FirstStart) / settings_.LengthSeconds;
-    if (index > std::numeric_limits<int32_t>::max()) return {};
-    const int64_t end = settings_.FirstStart + (index + 1) * settings_.LengthSeconds;
-    return {static_cast<int32_t>(index), end - now};
+SeasonRecord SeasonSchedule::At(const std::optional<SeasonRecord>& latest, int64_t now) const {
+    const int64_t length = settings_.LengthSeconds;
+    if (latest && now < latest->EndsAt) return *latest;
+    const int64_t from = latest ? latest->EndsAt : settings_.FirstStart;
+    const int64_t firstId = latest ? int64_t{latest->Id} + 1 : 0;
+    if (now < from) return {};
+    const int64_t skipped = (now - from) / length;
+    const int64_t id = firstId + skipped;
+    if (id > std::numeric_limits<int32_t>::max()) return {};
+    const int64_t start = from + skipped * length;
+    return {static_cast<int32_t>(id), start, start + length};
 }
 
 }  // namespace hexolo::server

@@ -5,79 +5,107 @@
 namespace hexolo::server {
 namespace {
 
-UserRankData ToRankData(const SeasonStanding& standing, int32_t seasonId) {
+UserRankData ToRankData(const SeasonStanding& standing, int32_t seasonId, int32_t index) {
     UserRankData entry;
     entry.UserId = standing.UserId;
     entry.RealName = standing.UserName;
     entry.Country = standing.Country;
     entry.Score = standing.Score;
     entry.AvatarId = standing.AvatarId;
+    entry.Rank = index;
     entry.SeasonId = seasonId;
     return entry;
+}
+
+TournamentSettings Checked(TournamentSettings settings) {
+    settings.Scores.GroupSize =
+        std::clamp(settings.Scores.GroupSize, 1, TournamentService::kMaxGroupSize);
+    return settings;
 }
 
 }  // namespace
 
 TournamentService::TournamentService(ServerStore& store, const ServerClock& clock,
                                      TournamentSettings settings)
-    : store_(store), clock_(clock), settings_(settings), schedule_(settings.Seasons) {}
+    : store_(store),
+      clock_(clock),
+      settings_(Checked(settings)),
+      seasons_(store, clock, settings.Seasons) {}
 
-SeasonSchedule::Season TournamentService::CurrentSeason() const {
-    return schedule_.At(clock_.NowSeconds());
-}
-
-TournamentInfo TournamentService::Info() const {
-    const SeasonSchedule::Season season = CurrentSeason();
+TournamentInfo TournamentService::Info() {
+    const SeasonRecord season = CurrentSeason();
     TournamentInfo info;
     info.SeasonId = season.Id;
-    info.TimeRemain = static_cast<double>(season.SecondsLeft);
+    if (season.Id >= 0) {
+        info.TimeRemain =
+            static_cast<double>(std::max<int64_t>(season.EndsAt - clock_.NowSeconds(), 0));
+    }
     return info;
 }
 
-int32_t TournamentService::CurrentScore(std::string_view userId) {
-    const SeasonSchedule::Season season = CurrentSeason();
-    if (season.Id < 0) return 0;
+SeasonPlace TournamentService::Place(std::string_view userId) {
+    const SeasonRecord season = CurrentSeason();
+    if (season.Id < 0) return {};
     const std::optional<SeasonStanding> standing = store_.FindStanding(season.Id, userId);
-    return standing ? standing->Score : 0;
+    if (!standing) return {};
+    return {standing->GroupId, standing->Score, standing->Rank};
 }
 
 UpdateScoreTournamentReply TournamentService::ReportScore(std::string_view userId, int32_t score) {
-    const SeasonSchedule::Season season = CurrentSeason();
+    const SeasonRecord season = CurrentSeason();
     if (season.Id < 0 || score < 0 || score > settings_.MaxScorePerReport) {
         return {CCommon::RESULT_FAILED};
     }
-    store_.AddSeasonScore(season.Id, userId, score, clock_.NowSeconds());
-    return {CCommon::RESULT_OK};
+    const ScoreReport report{season.Id, std::string(userId), score, clock_.NowSeconds()};
+    const ScoreOutcome outcome = store_.AddSeasonScore(report, settings_.Scores);
+    return {outcome.Accepted ? CCommon::RESULT_OK : CCommon::RESULT_FAILED};
 }
 
 GetRankTournamentReply TournamentService::RankList(const AccountRecord& player) {
     GetRankTournamentReply reply;
-    const SeasonSchedule::Season season = CurrentSeason();
+    const SeasonRecord season = CurrentSeason();
     if (season.Id < 0) return reply;
 
-    const int32_t size = std::max(settings_.ListSize, 1);
-    std::vector<SeasonStanding> top = store_.SeasonTop(season.Id, size);
-    const bool listed = std::any_of(
-        top.begin(), top.end(), [&](const SeasonStanding& s) { return s.UserId == player.UserId; });
-    if (!listed) {
-        SeasonStanding mine = store_.FindStanding(season.Id, player.UserId)
-                                  .value_or(SeasonStanding{player.UserId, player.UserName,
-                                                           player.Country, player.AvatarId, 0, 0});
-        if (static_cast<int32_t>(top.size()) == size) top.pop_back();
-        top.push_back(std::move(mine));
+    const int32_t size = settings_.Scores.GroupSize;
+    std::vector<SeasonStanding> group;
+    if (const std::optional<SeasonStanding> mine = store_.FindStanding(season.Id, player.UserId)) {
+        group = store_.GroupStandings(season.Id, mine->GroupId, size);
+    } else {
+        if (const std::optional<int32_t> open = store_.OpenGroup(season.Id, size)) {
+            group = store_.GroupStandings(season.Id, *open, size - 1);
+        }
+        group.push_back(SeasonStanding{player.UserId, player.UserName, player.Country,
+                                       player.AvatarId, 0, season.Id});
     }
-    for (const SeasonStanding& standing : top) {
-        reply.Ranks.push_back(ToRankData(standing, season.Id));
-        reply.Ranks.back().Rank = static_cast<int32_t>(reply.Ranks.size()) - 1;
+    for (const SeasonStanding& standing : group) {
+        reply.Ranks.push_back(
+            ToRankData(standing, season.Id, static_cast<int32_t>(reply.Ranks.size())));
     }
     return reply;
 }
 
-GetRewardTournamentReply TournamentService::ClaimReward(std::string_view /*userId*/,
+std::optional<RewardTopInTournament> TournamentService::PendingReward(std::string_view userId) {
+    const SeasonRecord season = CurrentSeason();
+    if (season.Id <= 0) return std::nullopt;
+    const std::optional<SeasonStanding> last = store_.LastStandingBefore(userId, season.Id);
+    if (!last || last->Rank > settings_.RewardRanks) return std::nullopt;
+    if (store_.HasClaimed(last->SeasonId, userId)) return std::nullopt;
+    return RewardTopInTournament{last->SeasonId, last->Rank};
+}
+
+GetRewardTournamentReply TournamentService::ClaimReward(std::string_view userId,
                                                         const GetRewardTournamentRequest& request) {
     GetRewardTournamentReply reply;
     reply.Result = CCommon::RESULT_FAILED;
     reply.RewardId = request.RewardId;
+    if (request.RewardId != CCommon::REWARD_ID_TOP_SEASON || request.SeasonId < 0) return reply;
+    // Only an ended season has a final rank.
+    if (request.SeasonId >= CurrentSeason().Id) return reply;
+    const std::optional<int32_t> rank = store_.ClaimSeasonReward(
+        request.SeasonId, userId, settings_.RewardRanks, clock_.NowSeconds());
+    if (!rank) return reply;
+    reply.Result = CCommon::RESULT_OK;
+    reply.Rank = *rank;
     return reply;
 }
 

@@ -1,80 +1,20 @@
 // The hexolo-server program itself, started and stopped as an operator would.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <string>
 
 #include "net/protocol/messages/AccountMessages.h"
+#include "net/protocol/messages/TournamentMessages.h"
+#include "tests/server/TestStores.h"
+#include "tests/server/app/ServerProcess.h"
 #include "tests/support/net/InProcessServer.h"
 #include "tests/support/net/NetTestSupport.h"
 
 namespace hexolo::testing {
 namespace {
-
-// hexolo-server as a child process, its standard output read through a pipe.
-class ServerProcess {
-  public:
-    explicit ServerProcess(std::vector<std::string> args) {
-        int out[2];
-        EXPECT_EQ(::pipe(out), 0);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> argv{const_cast<char*>(HEXOLO_SERVER_BINARY)};
-            for (std::string& arg : args) argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(HEXOLO_SERVER_BINARY, argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        out_ = ::fdopen(out[0], "r");
-    }
-    ~ServerProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_) std::fclose(out_);
-    }
-
-    std::string ReadLine() {
-        char line[512];
-        return std::fgets(line, sizeof line, out_) ? std::string(line) : std::string();
-    }
-    std::string ReadAll() {
-        std::string all;
-        for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) all += line;
-        return all;
-    }
-    // The port from "hexolo-server listening on ADDRESS:PORT".
-    uint16_t ReadPort() {
-        const std::string line = ReadLine();
-        const auto colon = line.rfind(':');
-        return colon == std::string::npos
-                   ? 0
-                   : static_cast<uint16_t>(std::stoi(line.substr(colon + 1)));
-    }
-    // Sends the signal and waits; the exit status, or -1 when killed by a signal.
-    int StopWith(int signal) {
-        ::kill(pid_, signal);
-        return Wait();
-    }
-    int Wait() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    FILE* out_ = nullptr;
-};
 
 std::vector<std::string> TestArgs(const std::filesystem::path& dir) {
     return {"--port",        "0", "--data-dir",        dir.string(),
@@ -122,6 +62,82 @@ TEST(ServerProcess, AnAddressInUseIsAnError) {
     args[1] = std::to_string(taken.Port());
     ServerProcess server(args);
     EXPECT_EQ(server.Wait(), 1);
+}
+
+// Two server processes on one PostgreSQL database serve one player base: players of either
+// see the same groups, and a season reward claimed on both at once is paid once.
+TEST(ServerProcess, TwoServersOnOnePostgresDatabaseAgree) {
+    server::TestDatabase database(server::StoreKind::Postgres);
+    HEXOLO_REQUIRE_DATABASE(database);
+    // A short first season from now, so that it ends during the test.
+    constexpr int kSeasonSeconds = 8;
+    const std::string start = std::to_string(std::time(nullptr));
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    std::vector<uint16_t> ports;
+    for (const char* name : {"a", "b"}) {
+        std::vector<std::string> args = TestArgs(database.Folder() / name);
+        for (const std::string& arg :
+             {std::string("--store"), std::string("postgres"), std::string("--pg"),
+              database.ConnInfo(), std::string("--season-start"), start,
+              std::string("--season-length"), std::to_string(kSeasonSeconds),
+              std::string("--season-check-interval"), std::string("50")}) {
+            args.push_back(arg);
+        }
+        servers.push_back(std::make_unique<ServerProcess>(args));
+        ports.push_back(servers.back()->ReadPort());
+        ASSERT_NE(ports.back(), 0);
+    }
+
+    // 60 players, every other one on each server, first score in turn: groups of 50 and 10.
+    constexpr int kPlayers = 60;
+    std::vector<RawSocket> clients;
+    std::vector<TestAccount> accounts;
+    for (int i = 0; i < kPlayers; ++i) {
+        clients.push_back(RawSocket::Connect(ports[i % 2]));
+        accounts.push_back(Register(clients.back(), "P" + std::to_string(100 + i)));
+        ASSERT_FALSE(accounts.back().UserId.empty());
+        ASSERT_EQ(ReportScore(clients.back(), 100 + i), CCommon::RESULT_OK);
+    }
+    const auto ids = [](const std::vector<UserRankData>& list) {
+        std::vector<std::string> out;
+        for (const UserRankData& entry : list)
+            out.push_back(entry.UserId + ":" + std::to_string(entry.Score));
+        return out;
+    };
+    // The same player, logged in on the other server as well.
+    std::vector<RawSocket> elsewhere;
+    for (int i : {0, 49, 50, 59}) {
+        elsewhere.push_back(RawSocket::Connect(ports[(i + 1) % 2]));
+        ASSERT_EQ(Login(elsewhere.back(), accounts[i].UserId, accounts[i].Password),
+                  CCommon::RESULT_OK);
+        const std::vector<UserRankData> here = RankList(clients[i]);
+        EXPECT_EQ(here.size(), i < 50 ? 50u : 10u) << i;
+        EXPECT_EQ(ids(here), ids(RankList(elsewhere.back()))) << i;
+    }
+    // Player 49 tops the first group; both of its connections hear of the new season.
+    RawSocket& home = clients[49];
+    RawSocket& away = elsewhere[1];
+    for (RawSocket* socket : {&home, &away}) {
+        std::optional<CPacket> reward =
+            socket->ReadPacketOfType(CCommon::MT_REWARD_TOP_IN_TOURNAMENT, 3s * kSeasonSeconds);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(ReadMessage<RewardTopInTournament>(*reward)->Rank, 1);
+    }
+    const CPacket claim = BuildPacket(GetRewardTournamentRequest{4, 0});
+    home.Send(claim);
+    away.Send(claim);
+    int paid = 0;
+    for (RawSocket* socket : {&home, &away}) {
+        std::optional<CPacket> reply =
+            socket->ReadPacketOfType(CCommon::MT_GET_REWARD_IN_TOURNAMENT);
+        ASSERT_TRUE(reply);
+        const GetRewardTournamentReply answer = *ReadMessage<GetRewardTournamentReply>(*reply);
+        if (answer.Result == CCommon::RESULT_OK) {
+            ++paid;
+            EXPECT_EQ(answer.Rank, 1);
+        }
+    }
+    EXPECT_EQ(paid, 1);
 }
 
 }  // namespace

@@ -63,6 +63,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"MissingFile", {"--config", "/nonexistent/x"}, "cannot read"}),
     [](const auto& info) { return info.param.Name; });
 
+TEST(ServerConfig, TournamentAndStoreSettings) {
+    const ParsedArgs defaults = ParseServerArgs({});
+    EXPECT_EQ(defaults.Config.SeasonLengthSeconds, 7 * 86400);
+    EXPECT_EQ(defaults.Config.GroupSize, 50);
+    EXPECT_EQ(defaults.Config.MaxScorePerReport, 1050);
+    EXPECT_EQ(defaults.Config.Store, "sqlite");
+
+    const ParsedArgs parsed =
+        ParseServerArgs({"--season-length", "60", "--season-start", "1800000000", "--store",
+                         "postgres", "--pg", "host=127.0.0.1 dbname=hexolo", "--group-size=20",
+                         "--max-score-reports", "3", "--score-report-window", "10"});
+    ASSERT_TRUE(parsed.Error.empty()) << parsed.Error;
+    EXPECT_EQ(parsed.Config.SeasonLengthSeconds, 60);
+    EXPECT_EQ(parsed.Config.SeasonStart, 1800000000);
+    EXPECT_EQ(parsed.Config.Store, "postgres");
+    EXPECT_EQ(parsed.Config.PgConnInfo, "host=127.0.0.1 dbname=hexolo");
+    EXPECT_EQ(parsed.Config.GroupSize, 20);
+    EXPECT_EQ(parsed.Config.MaxScoreReports, 3);
+    EXPECT_EQ(parsed.Config.ScoreReportWindowSeconds, 10);
+
+    EXPECT_NE(ParseServerArgs({"--store", "postgres"}).Error.find("needs --pg"), std::string::npos);
+    EXPECT_NE(ParseServerArgs({"--store", "mysql"}).Error.find("sqlite or postgres"),
+              std::string::npos);
+    EXPECT_NE(ParseServerArgs({"--group-size", "51"}).Error.find("between 1 and 50"),
+              std::string::npos);
+}
+
 TEST(ServerConfig, ABadConfigLineNamesItsLine) {
     const auto file = hexolo::testing::ScratchDir() / "server.conf";
     std::ofstream(file) << "port = 1\nthreads\n";
@@ -73,9 +100,10 @@ TEST(ServerConfig, ABadConfigLineNamesItsLine) {
 TEST(ServerConfig, HelpListsEveryFlag) {
     EXPECT_TRUE(ParseServerArgs({"--port", "1", "--help"}).ShowHelp);
     const std::string usage = ServerUsage();
-    for (const char* flag : {"--address", "--port", "--data-dir", "--threads", "--workers",
-                             "--max-connections-per-address", "--max-failed-logins",
-                             "--hash-memory-kib", "--config", "--help"}) {
+    for (const char* flag :
+         {"--address", "--port", "--data-dir", "--threads", "--workers",
+          "--max-connections-per-address", "--max-failed-logins", "--hash-memory-kib",
+          "--season-length", "--store", "--pg", "--config", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

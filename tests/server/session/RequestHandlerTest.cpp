@@ -140,25 +140,35 @@ TEST_F(RequestHandlerTest, ScoresAddUpAndTheListIncludesThePlayer) {
     LoginRequest login{id, password};
     session_ = SessionState{"10.0.0.1", std::nullopt, false};
     std::vector<CPacket> again = Send(login);
-    EXPECT_EQ(As<LoginResult>(again.at(0)).Season[1], 150);
+    const LoginResult result = As<LoginResult>(again.at(0));
+    EXPECT_EQ(result.Season[0], 0);  // group
+    EXPECT_EQ(result.Season[1], 150);
+    EXPECT_EQ(result.Season[2], 1);  // rank
 }
 
-TEST_F(RequestHandlerTest, APlayerBelowTheListTakesItsLastRow) {
-    for (int i = 0; i < 55; ++i) {
-        const std::string id = "p" + std::to_string(i);
-        AccountRecord account;
-        account.UserId = id;
-        account.UserName = "P" + std::to_string(i) + "xx";
-        store_.CreateAccount(account, 1);
-        store_.AddSeasonScore(3, id, 1000 + i, 1);
-    }
-    const auto [id, password] = RegisterHere("Last");
-    std::vector<CPacket> list = Send(GetRankTournamentRequest{});
-    const GetRankTournamentReply reply = As<GetRankTournamentReply>(list.at(0));
-    ASSERT_EQ(reply.Ranks.size(), 50u);
-    EXPECT_EQ(reply.Ranks[0].UserId, "p54");
-    EXPECT_EQ(reply.Ranks[49].UserId, id);
-    EXPECT_EQ(reply.Ranks[49].Score, 0);
+TEST_F(RequestHandlerTest, AfterTheSeasonALoginOffersTheRewardUntilItIsClaimed) {
+    const auto [id, password] = RegisterHere("Alice");
+    Send(UpdateScoreTournamentRequest{120});
+    clock_.Advance(7 * 86400);
+    const LoginRequest login{id, password};
+
+    std::vector<CPacket> replies = Send(login);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(As<LoginResult>(replies[0]).SeasonId, 4);
+    EXPECT_EQ(As<TournamentInfo>(replies[1]).SeasonId, 4);
+    const RewardTopInTournament due = As<RewardTopInTournament>(replies[2]);
+    EXPECT_EQ(due.OldSeasonId, 3);
+    EXPECT_EQ(due.Rank, 1);
+
+    const GetRewardTournamentReply claimed =
+        As<GetRewardTournamentReply>(Send(GetRewardTournamentRequest{4, 3}).at(0));
+    EXPECT_EQ(claimed.Result, CCommon::RESULT_OK);
+    EXPECT_EQ(claimed.Rank, 1);
+    const GetRewardTournamentReply again =
+        As<GetRewardTournamentReply>(Send(GetRewardTournamentRequest{4, 3}).at(0));
+    EXPECT_EQ(again.Result, CCommon::RESULT_FAILED);
+    EXPECT_EQ(again.Rank, 0);
+    EXPECT_EQ(Send(login).size(), 2u);
 }
 
 TEST_F(RequestHandlerTest, RewardClaimsAreRefusedWithTheirRewardId) {
@@ -184,7 +194,7 @@ TEST_F(RequestHandlerTest, MessagesTheGameDoesNotSendGetNoAnswer) {
 class BrokenScoreStore : public SqliteServerStore {
   public:
     BrokenScoreStore() : SqliteServerStore(":memory:") {}
-    int32_t AddSeasonScore(int32_t, std::string_view, int32_t, int64_t) override {
+    ScoreOutcome AddSeasonScore(const ScoreReport&, const ScoreRules&) override {
         throw StoreError("disk I/O error");
     }
 };

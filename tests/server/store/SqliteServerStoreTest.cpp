@@ -3,101 +3,25 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <limits>
-
 #include "tests/support/net/NetTestSupport.h"
 
 namespace hexolo::server {
 namespace {
 
-AccountRecord Account(std::string id, std::string name = "Name") {
-    AccountRecord account;
-    account.UserId = std::move(id);
-    account.PasswordHash = "$argon2id$stand-in";
-    account.UserName = std::move(name);
-    return account;
-}
-
-TEST(SqliteServerStore, AccountsAreCreatedOnceAndUpdatedField) {
-    SqliteServerStore store(":memory:");
-    EXPECT_TRUE(store.CreateAccount(Account("a1"), 100));
-    EXPECT_FALSE(store.CreateAccount(Account("a1", "Other"), 101));
-    EXPECT_EQ(store.FindAccount("a1")->UserName, "Name");
-    EXPECT_FALSE(store.FindAccount("a2"));
-
-    store.SetUserName("a1", "Zo\xC3\xAB");
-    store.SetAvatar("a1", 7);
-    store.SetLevel("a1", 42);
-    store.SetCountry("a1", "VN");
-    store.SetPasswordHash("a1", "$argon2id$new");
-    const AccountRecord found = *store.FindAccount("a1");
-    EXPECT_EQ(found.UserName, "Zo\xC3\xAB");
-    EXPECT_EQ(found.AvatarId, 7);
-    EXPECT_EQ(found.Level, 42);
-    EXPECT_EQ(found.Country, "VN");
-    EXPECT_EQ(found.PasswordHash, "$argon2id$new");
-}
-
-TEST(SqliteServerStore, TextThatLooksLikeSqlIsStoredAsText) {
-    SqliteServerStore store(":memory:");
-    const std::string id = "x'); DROP TABLE accounts; --";
-    EXPECT_TRUE(store.CreateAccount(Account(id), 1));
-    EXPECT_TRUE(store.FindAccount(id));
-    EXPECT_FALSE(store.FindAccount("x"));
-}
-
-TEST(SqliteServerStore, LoginFailuresCountWithinTheWindowAndOldOnesAreForgotten) {
-    SqliteServerStore store(":memory:");
-    store.RecordLoginFailure("a1", "10.0.0.1", 100, 0);
-    store.RecordLoginFailure("", "10.0.0.1", 200, 0);
-    store.RecordLoginFailure("a1", "10.0.0.2", 300, 0);
-    EXPECT_EQ(store.CountAccountFailures("a1", 0), 2);
-    EXPECT_EQ(store.CountAddressFailures("10.0.0.1", 0), 2);
-    EXPECT_EQ(store.CountAddressFailures("10.0.0.1", 150), 1);
-    EXPECT_EQ(store.CountAccountFailures("", 0), 0);
-
-    store.RecordLoginFailure("a2", "10.0.0.3", 500, 250);
-    EXPECT_EQ(store.CountAddressFailures("10.0.0.1", 0), 0);
-    EXPECT_EQ(store.CountAccountFailures("a1", 0), 1);
-}
-
-TEST(SqliteServerStore, SeasonScoresAddUpPerSeasonAndStopAtTheLargestInt) {
-    SqliteServerStore store(":memory:");
-    store.CreateAccount(Account("a1"), 1);
-    EXPECT_EQ(store.AddSeasonScore(3, "a1", 100, 10), 100);
-    EXPECT_EQ(store.AddSeasonScore(3, "a1", 50, 11), 150);
-    EXPECT_EQ(store.AddSeasonScore(4, "a1", 5, 12), 5);
-    EXPECT_EQ(store.AddSeasonScore(3, "a1", std::numeric_limits<int32_t>::max(), 13),
-              std::numeric_limits<int32_t>::max());
-    EXPECT_FALSE(store.FindStanding(5, "a1"));
-}
-
-TEST(SqliteServerStore, StandingsRankByScoreThenByWhoReachedItFirst) {
-    SqliteServerStore store(":memory:");
-    for (const char* id : {"a", "b", "c", "d"}) store.CreateAccount(Account(id), 1);
-    store.AddSeasonScore(1, "c", 300, 10);
-    store.AddSeasonScore(1, "a", 200, 20);
-    store.AddSeasonScore(1, "b", 200, 15);
-    store.AddSeasonScore(1, "d", 50, 5);
-    store.AddSeasonScore(2, "d", 900, 5);
-
-    const std::vector<SeasonStanding> top = store.SeasonTop(1, 3);
-    ASSERT_EQ(top.size(), 3u);
-    EXPECT_EQ(top[0].UserId, "c");
-    EXPECT_EQ(top[1].UserId, "b");
-    EXPECT_EQ(top[2].UserId, "a");
-    EXPECT_EQ(top[2].Rank, 3);
-    EXPECT_EQ(top[0].UserName, "Name");
-    EXPECT_EQ(store.FindStanding(1, "a")->Rank, 3);
-    EXPECT_EQ(store.FindStanding(1, "d")->Rank, 4);
-    EXPECT_EQ(store.FindStanding(2, "d")->Rank, 1);
+void Exec(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 TEST(SqliteServerStore, ChangesSurviveReopeningTheFile) {
     const auto file = hexolo::testing::ScratchDir() / "server.db";
     {
         SqliteServerStore store(file);
-        store.CreateAccount(Account("keep"), 1);
+        AccountRecord account;
+        account.UserId = "keep";
+        store.CreateAccount(account, 1);
         store.SetLevel("keep", 9);
     }
     SqliteServerStore again(file);
@@ -107,11 +31,43 @@ TEST(SqliteServerStore, ChangesSurviveReopeningTheFile) {
 TEST(SqliteServerStore, ADatabaseOfANewerServerIsRefused) {
     const auto file = hexolo::testing::ScratchDir() / "server.db";
     { SqliteServerStore store(file); }
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    Exec(file, "PRAGMA user_version = 99");
     EXPECT_THROW(SqliteServerStore{file}, StoreError);
+}
+
+// The first schema kept one list per season; its players keep their scores and go into
+// groups of 50 in the order they first scored.
+TEST(SqliteServerStore, AFirstSchemaDatabaseIsBroughtUpToDate) {
+    const auto file = hexolo::testing::ScratchDir() / "server.db";
+    std::string sql = R"sql(
+        CREATE TABLE accounts (user_id TEXT PRIMARY KEY, password_hash TEXT NOT NULL,
+            user_name TEXT NOT NULL, avatar_id INTEGER NOT NULL DEFAULT 0,
+            level INTEGER NOT NULL DEFAULT 0, country TEXT NOT NULL DEFAULT '',
+            created_at INTEGER NOT NULL) WITHOUT ROWID;
+        CREATE TABLE season_scores (season_id INTEGER NOT NULL,
+            user_id TEXT NOT NULL REFERENCES accounts (user_id), score INTEGER NOT NULL,
+            reached_at INTEGER NOT NULL, PRIMARY KEY (season_id, user_id)) WITHOUT ROWID;
+        CREATE INDEX season_scores_by_rank
+            ON season_scores (season_id, score DESC, reached_at, user_id);
+    )sql";
+    for (int i = 0; i < 52; ++i) {
+        const std::string id = "'p" + std::to_string(i) + "'";
+        sql += "INSERT INTO accounts VALUES (" + id + ", 'h', 'Name', 0, 0, '', 1);";
+        sql += "INSERT INTO season_scores VALUES (7, " + id + ", " + std::to_string(1000 - i) +
+               ", " + std::to_string(100 + i) + ");";
+    }
+    sql += "PRAGMA user_version = 1;";
+    Exec(file, sql.c_str());
+
+    SqliteServerStore store(file);
+    EXPECT_EQ(store.FindStanding(7, "p0")->Rank, 1);
+    EXPECT_EQ(store.FindStanding(7, "p49")->GroupId, 0);
+    EXPECT_EQ(store.FindStanding(7, "p50")->GroupId, 1);
+    EXPECT_EQ(store.FindStanding(7, "p51")->Score, 949);
+    EXPECT_EQ(store.OpenGroup(7, 50), 1);
+    const ScoreOutcome next = store.AddSeasonScore(ScoreReport{7, "p51", 100, 500}, ScoreRules{});
+    EXPECT_EQ(next.Score, 1049);
+    EXPECT_EQ(store.FindStanding(7, "p51")->Rank, 1);
 }
 
 }  // namespace

@@ -53,4 +53,17 @@ int32_t Login(RawSocket& socket, std::string_view userId, std::string_view passw
     return packet ? ReadMessage<LoginResult>(*packet)->Result : 0;
 }
 
+int32_t ReportScore(RawSocket& socket, int32_t score) {
+    socket.Send(BuildPacket(UpdateScoreTournamentRequest{score}));
+    std::optional<CPacket> packet = socket.ReadPacketOfType(CCommon::MT_UPDATE_SCORE_TOURNAMENT);
+    return packet ? ReadMessage<UpdateScoreTournamentReply>(*packet)->Result : 0;
+}
+
+std::vector<UserRankData> RankList(RawSocket& socket) {
+    socket.Send(BuildPacket(GetRankTournamentRequest{}));
+    std::optional<CPacket> packet = socket.ReadPacketOfType(CCommon::MT_GET_RANK_TOURNAMENT);
+    if (!packet) return {};
+    return ReadMessage<GetRankTournamentReply>(*packet).value_or(GetRankTournamentReply{}).Ranks;
+}
+
 }  // namespace hexolo::testing

@@ -4,6 +4,7 @@
 #include <memory>
 #include <thread>
 
+#include "net/protocol/messages/TournamentMessages.h"
 #include "server/app/ServerApp.h"
 #include "server/clock/ServerClock.h"
 #include "tests/support/net/RawSocket.h"
@@ -45,5 +46,9 @@ struct TestAccount {
 TestAccount Register(RawSocket& socket, std::string_view name = "");
 // Sends a login; the result code (0 when no result came).
 int32_t Login(RawSocket& socket, std::string_view userId, std::string_view password);
+// Reports a tournament score; the result code (0 when no reply came).
+int32_t ReportScore(RawSocket& socket, int32_t score);
+// The player's ranking list (empty when no reply came).
+std::vector<UserRankData> RankList(RawSocket& socket);
 
 }  // namespace hexolo::testing
