@@ -105,6 +105,10 @@ void WebviewCreate::CreateView() {
 void WebviewCreate::LoadUrl() {
     if (TextUrl != nullptr) TextUrl->SetText(Url);
     if (view_ == nullptr) return;
+    if (Url.empty()) {
+        AppendStatus("err: ", "no address to show");
+        return;
+    }
     std::string address;
     if (PageAddress::IsWebAddress(Url)) {
         address = PageAddress::EncodeUrl(Url);
