@@ -18,6 +18,8 @@
 namespace hexolo::testing {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr DateTime kNoon{2026, 3, 7, 12, 5, 9};
 
 std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
@@ -41,7 +43,7 @@ TEST(EventsFile, OddParametersAreEscapedAndStayOneLineEach) {
         {"plain", "plain"},
         {"quote \" and \\ backslash", "quote \" and \\ backslash"},
         {"two\nlines\r\tand a tab", "two\nlines\r\tand a tab"},
-        {std::string("nul \0 and \x01 control", 21), std::string("nul \0 and \x01 control", 21)},
+        {"nul \0 and \x01 control"s, "nul \0 and \x01 control"s},
         {"\",\"name\":\"forged\"}\n{\"x\":\"", "\",\"name\":\"forged\"}\n{\"x\":\""},
         {"caf\xc3\xa9 \xe2\x98\x83", "caf\xc3\xa9 \xe2\x98\x83"},
         {"broken \xff\xfe utf-8", "broken \xef\xbf\xbd\xef\xbf\xbd utf-8"},
