@@ -42,10 +42,20 @@
 #include "services/ads/PluginController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AttributionTracking.h"
+#include "services/analytics/DesktopAnalyticsSink.h"
+#include "services/analytics/DesktopAttribution.h"
+#include "services/analytics/EventsFile.h"
 #include "services/notifications/NotificationController.h"
+#include "services/notifications/NotificationScheduler.h"
 #include "services/rating/AppRating.h"
+#include "services/rating/BrowserReviewService.h"
+#include "services/rating/RatingScreen.h"
 #include "services/remote/JsonRemoteConfigSource.h"
 #include "services/remote/RemoteConfigController.h"
+#include "services/web/BrowserWebView.h"
+#include "services/web/PageAddress.h"
+#include "services/web/WebScreen.h"
+#include "services/web/WebviewCreate.h"
 
 namespace hexolo {
 
@@ -58,10 +68,42 @@ T* AddController(World& world, Object* controllers, const char* name, Args&&... 
     return world.CreateObject(name, controllers)->AddComponent<T>(std::forward<Args>(args)...);
 }
 
-// The settings panels call back into the level; the home screen's gear opens the panel.
+// The privacy policy is one of the game's own pages.
+constexpr const char* kPrivacyPage = "/Hexolo/privacy.html";
+// What the desktop's review flow opens: the project's page.
+constexpr const char* kProjectPage = "Hexolo/about.html";
+
+// The settings panels call back into the level; the home screen's gear opens the panel. Their
+// links open in the web page view.
 void ConnectSettings(GameScene& scene) {
     GameController* game = scene.Game;
     scene.Settings->GoHome = [game] { game->OnButtonHome(); };
+    if (scene.Settings->PrivacyPolicyUrl.empty()) scene.Settings->PrivacyPolicyUrl = kPrivacyPage;
+    scene.Settings->OpenUrl = [](const std::string& url) {
+        if (WebviewCreate::Instance != nullptr) WebviewCreate::Instance->Open(url);
+    };
+}
+
+std::filesystem::path PagesDir(const SceneOptions& options) {
+    return options.PagesDir.empty() ? LocalPages::DefaultPagesDir() : options.PagesDir;
+}
+
+std::filesystem::path CacheDir(const SceneOptions& options) {
+    return options.DataDir.empty() ? std::filesystem::path() : options.DataDir / "cache";
+}
+
+// Analytics and attribution write to the events file of the data folder, when there is one.
+void AddAnalytics(World& world, Object* controllers, const SceneOptions& options) {
+    std::unique_ptr<AnalyticsSink> sink;
+    std::unique_ptr<AttributionSdk> attribution;
+    if (!options.DataDir.empty()) {
+        auto events = std::make_shared<EventsFile>(options.DataDir / EventsFile::FileName);
+        sink = std::make_unique<DesktopAnalyticsSink>(events, world.Clock());
+        attribution = std::make_unique<DesktopAttribution>(events, world.Clock());
+    }
+    AddController<AnalyticsController>(world, controllers, "AnalyticsController", std::move(sink));
+    AddController<AttributionTracking>(world, controllers, "AttributionTracking",
+                                       std::move(attribution));
 }
 
 // The wallet's fly-in effects land on the booster buttons of the level screen, and coins on the
@@ -100,10 +142,15 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
         world, controllers, "RemoteConfigController",
         std::make_unique<JsonRemoteConfigSource>(options.RemoteConfigFile));
     scene.User = AddController<UserController>(world, controllers, "UserController");
-    AddController<AnalyticsController>(world, controllers, "AnalyticsController");
-    AddController<AttributionTracking>(world, controllers, "AttributionTracking");
-    AddController<AppRating>(world, controllers, "AppRating");
-    AddController<NotificationController>(world, controllers, "NotificationController");
+    AddAnalytics(world, controllers, options);
+    const std::filesystem::path pages = PagesDir(options);
+    auto* rating =
+        AddController<AppRating>(world, controllers, "AppRating",
+                                 std::make_unique<BrowserReviewService>(
+                                     world.Browser(), PageAddress::FileUrl(pages / kProjectPage)));
+    AddController<NotificationController>(
+        world, controllers, "NotificationController",
+        options.Notifications ? options.Notifications() : std::unique_ptr<NotificationScheduler>());
     scene.Settings =
         AddController<SettingController>(world, controllers, "SettingController", world.Store());
     scene.Sound = AddController<SoundController>(world, controllers, "SoundController");
@@ -143,6 +190,9 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     SettingsScreen::Build(world, *scene.Settings, canvas);
     if (Object* overlay = game.CanvasSetting->Owner().FindChild("Panel"))
         SettingsScreen::BuildOverlaySwitches(world, *scene.Settings, overlay);
+    RatingScreen::Build(world, *rating, canvas);
+    WebScreen::Build(world, canvas, std::make_unique<BrowserWebViewFactory>(world.Browser()),
+                     LocalPages(pages, CacheDir(options)));
     ConnectSettings(scene);
     BreakScreen::Build(world, canvas);
     WalletScreen::BuildFlyLayer(world, *scene.Wallet, canvas);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "services/ads/DesktopAdProvider.h"
@@ -27,6 +29,7 @@ class MessageBanner;
 class StreakController;
 class WheelSpinController;
 class DailyRewardController;
+class NotificationScheduler;
 
 // What the program running the scene chooses about the platform services.
 struct SceneOptions {
@@ -34,6 +37,13 @@ struct SceneOptions {
     AdFill Ads = AdFill::None;
     // The remote configuration document; empty: there is none to fetch (as offline).
     std::filesystem::path RemoteConfigFile;
+    // The data folder: the events file and the pages' cache folder (cache/) go there; empty:
+    // events are only logged and the game's own pages cannot be shown.
+    std::filesystem::path DataDir;
+    // The pages shipped with the game; empty: the build's (LocalPages::DefaultPagesDir).
+    std::filesystem::path PagesDir;
+    // Makes the notification scheduler; empty: the desktop's, writing to the log only.
+    std::function<std::unique_ptr<NotificationScheduler>()> Notifications;
 };
 
 // The whole app scene, built the same way by the windowed game, the headless driver and the

@@ -20,6 +20,8 @@ void RegisterToolCommands(SimDriver& driver);     // tool, click; the tools' par
 void RegisterDailyCommands(SimDriver& driver);    // the daily reward's buttons and state
 void RegisterWheelCommands(SimDriver& driver);    // wins; the wheel's buttons and state
 void RegisterStreakCommands(SimDriver& driver);   // the streak tower's buttons and state
+// events, reminders, web, picture-page; the rating prompt's and the page view's buttons
+void RegisterServicesCommands(SimDriver& driver);
 
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);

@@ -126,6 +126,7 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterDailyCommands(driver);
     RegisterWheelCommands(driver);
     RegisterStreakCommands(driver);
+    RegisterServicesCommands(driver);
 }
 
 }  // namespace hexolo

@@ -29,8 +29,8 @@ struct Options {
     uint64_t Seed = 1;
     std::optional<hexolo::DateTime> Now;
     bool Developer = false;
-    std::filesystem::path DataDir;  // where the tools write; empty: nowhere
-    hexolo::SceneOptions Scene{hexolo::AdFill::Fill, {}};
+    std::filesystem::path DataDir;  // where the tools and the events file write; empty: nowhere
+    hexolo::SceneOptions Scene;     // the desktop ad network fills, unless --ads says otherwise
 };
 
 int Usage(const std::string& problem) {
@@ -46,6 +46,7 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
     using namespace hexolo;
     Options options;
+    options.Scene.Ads = AdFill::Fill;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--dev") {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             if (value.empty()) return Usage("--data-dir needs a folder");
             options.DataDir = value;
+            options.Scene.DataDir = value;
             std::error_code ec;
             std::filesystem::create_directories(options.DataDir, ec);
             if (ec) return Usage("cannot make the data folder " + value + ": " + ec.message());

@@ -31,6 +31,11 @@
 #include "meta/settings/SoundController.h"
 #include "play/GameController.h"
 #include "scene/GameScene.h"
+#include "services/notifications/DesktopNotificationScheduler.h"
+#include "services/notifications/SystemdUserTimers.h"
+#ifdef HEXOLO_WITH_LIBNOTIFY
+#include "services/notifications/libnotify/LibnotifyPresenter.h"
+#endif
 #include "sim/SimDriver.h"
 #include "tools/ToolScene.h"
 
@@ -150,6 +155,16 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
+// The desktop's notification service while the game runs, the user's timers after it closed.
+std::unique_ptr<NotificationScheduler> DesktopNotifications() {
+    std::unique_ptr<NotificationPresenter> presenter;
+#ifdef HEXOLO_WITH_LIBNOTIFY
+    presenter = std::make_unique<LibnotifyPresenter>();
+#endif
+    return std::make_unique<DesktopNotificationScheduler>(std::move(presenter),
+                                                          std::make_unique<SystemdUserTimers>());
+}
+
 // Plays driver commands on the windowed scene, as hexolo-sim would; stops at the first failure.
 bool RunScript(World& world, GameScene& scene, const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -219,6 +234,8 @@ int Run(const Options& options) {
         sceneOptions.Ads = options.Ads;
         sceneOptions.RemoteConfigFile =
             options.RemoteConfig.empty() ? dataDir / "remote-config.json" : options.RemoteConfig;
+        sceneOptions.DataDir = dataDir;
+        sceneOptions.Notifications = DesktopNotifications;
         scene = GameScene::Build(world, sceneOptions);
         if (scene.Sound != nullptr) scene.Sound->Player = &audio;
         // --level is a developer's shortcut past the home screen.

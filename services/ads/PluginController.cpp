@@ -11,6 +11,7 @@
 #include "services/ServicesHost.h"
 #include "services/ads/WaitShowAds.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AttributionTracking.h"
 
 namespace hexolo {
 
@@ -72,10 +73,13 @@ void PluginController::Start() {
 void PluginController::OnSdkInitialized() {
     sdkReady_ = true;
     Log::Info("ads: the ad network is up");
+    AttributionTracking* attribution = AttributionTracking::GetInstance();
+    if (attribution != nullptr) attribution->StartSdk();
     provider_->CreateBanner(bannerAdUnitId);
     if (bannerWanted_) provider_->ShowBanner(bannerAdUnitId);
     Load(AdFormat::Interstitial);
     Load(AdFormat::Rewarded);
+    if (attribution != nullptr) attribution->RegisterRevenueHandlers();
 }
 
 void PluginController::Load(AdFormat format) {
@@ -300,6 +304,10 @@ void PluginController::OnAdClicked(AdFormat format, const AdInfo& /*info*/) {
 void PluginController::OnAdRevenuePaid(AdFormat format, const AdInfo& info) {
     Log::Info("ads: " + Name(format) + " revenue " + std::to_string(info.Revenue) + " USD from " +
               info.NetworkName);
+    if (AnalyticsController* analytics = AnalyticsController::Instance)
+        analytics->OnAdRevenuePaidEvent(info.AdUnitId, format, info);
+    if (AttributionTracking* attribution = AttributionTracking::GetInstance())
+        attribution->OnAdRevenuePaid(format, info);
 }
 
 void PluginController::OnRewardReceived(const AdInfo& /*info*/, const AdReward& /*reward*/) {

@@ -97,6 +97,7 @@ TEST_F(LevelEndTest, WinPromptsDependOnTheNewLevel) {
 }
 
 TEST_F(LevelEndTest, LossSpendsAHeartAndKeepsTheSave) {
+    Step();  // the first frame finds the analytics services ready
     Load(10, "6;300;8");
     store.SetInt("CountMove", 3);
     game().LoseLevel();

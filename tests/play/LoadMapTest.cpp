@@ -32,6 +32,7 @@ TEST_F(LoadMapTest, CreationSetsTheLoopAndReadsTheStoredLevel) {
 }
 
 TEST_F(LoadMapTest, FreshLevelBuildsBoardAndTrayFromTheCatalogue) {
+    Step();  // the first frame finds the analytics services ready
     game().ShowLevel(6);
     EXPECT_EQ(game().CurrentRecord, kRecord6);
     EXPECT_EQ(game().MapId, 6);
