@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/input/Input.h"
+#include "engine/render/VectorSprite.h"
 
 namespace hexolo {
 
@@ -103,6 +104,10 @@ class World {
     UrlOpener& Browser() const;
     const WorldServices& Services() const { return services_; }
 
+    // Sprites drawn from SVG, registered by the scene, rasterised by the front end.
+    VectorSpriteRegistry& VectorSprites() { return vectorSprites_; }
+    const VectorSpriteRegistry& VectorSprites() const { return vectorSprites_; }
+
   private:
     friend class Object;
     friend class Component;
@@ -121,6 +126,7 @@ class World {
     RoutineScheduler routines_;
     TweenSystem tweens_;
     Input input_;
+    VectorSpriteRegistry vectorSprites_;
     Camera* mainCamera_ = nullptr;
     Renderer* renderer_ = nullptr;
     double time_ = 0;

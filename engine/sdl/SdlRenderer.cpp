@@ -27,8 +27,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface
       surface_(surface && surface->format->BytesPerPixel == 4 ? surface : nullptr),
       atlas_(renderer),
       text_(renderer, fonts),
+      vectors_(renderer),
       batch_(renderer),
-      ui_(renderer, atlas_, text_, fonts) {
+      ui_(renderer, atlas_, text_, fonts, vectors_) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
@@ -105,6 +106,7 @@ void SdlRenderer::Draw(World& world) {
     batch_.Flush();
     lastFaces_ = faces_.size();
     text_.EndFrame();
+    vectors_.EndFrame();
     batch_.EndFrame();
 }
 

@@ -47,6 +47,7 @@ class SdlRenderer : public Renderer {
 
     SDL_Renderer* Target() const { return renderer_; }
     const SpriteAtlas& Atlas() const { return atlas_; }
+    const VectorSpriteCache& VectorSprites() const { return vectors_; }
     // Measures text as this renderer draws it (for layout outside a frame).
     TtfTextMeasurer& Measurer() { return ui_.Measurer(); }
 
@@ -60,6 +61,7 @@ class SdlRenderer : public Renderer {
     SDL_Surface* surface_;
     SpriteAtlas atlas_;
     TextTextures text_;
+    VectorSpriteCache vectors_;
     GeometryBatch batch_;
     MeshProjector projector_;
     SpanResolver spans_;

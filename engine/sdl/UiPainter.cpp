@@ -39,8 +39,8 @@ float CanvasScale(const UiDrawItem& item) {
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, TextTextures& text,
-                     FontLibrary& fonts)
-    : renderer_(renderer), atlas_(atlas), text_(text), measurer_(fonts) {}
+                     FontLibrary& fonts, VectorSpriteCache& vectors)
+    : renderer_(renderer), atlas_(atlas), text_(text), vectors_(vectors), measurer_(fonts) {}
 
 SDL_FPoint UiPainter::ToOutput(Vec2 screen) const {
     return {screen.x * scaleX_, outH_ - screen.y * scaleY_};
@@ -66,9 +66,11 @@ void UiPainter::Collect(World& world, int outputWidth, int outputHeight) {
 
     UiDrawOptions options;
     options.Measurer = &measurer_;
-    options.SpriteAspect = [this](std::string_view name) {
-        const SpriteFrame* f = atlas_.Find(name);
-        return f && f->H > 0 ? static_cast<float>(f->W) / static_cast<float>(f->H) : 0.f;
+    options.SpriteAspect = [this, &world](std::string_view name) {
+        if (const SpriteFrame* f = atlas_.Find(name))
+            return f->H > 0 ? static_cast<float>(f->W) / static_cast<float>(f->H) : 0.f;
+        const VectorSprite* vector = world.VectorSprites().Find(name);
+        return vector != nullptr ? vector->Aspect() : 0.f;
     };
     items_ = CollectUiDrawItems(world, options);
 
@@ -195,7 +197,68 @@ void UiPainter::Paint(GeometryBatch& batch) {
     paintSprites(canvasParticles_);
 }
 
+bool UiPainter::OnScreen(const UiDrawItem& item) const {
+    float x0 = outW_, y0 = outH_, x1 = 0, y1 = 0;
+    auto widen = [&](Vec2 screen) {
+        const SDL_FPoint p = ToOutput(screen);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    };
+    for (const Vec2 c : item.Corners) widen(c);
+    for (const UiVertex& v : item.Fan) widen(v.Position);
+    if (x1 <= 0 || y1 <= 0 || x0 >= outW_ || y0 >= outH_) return false;
+    if (!clipped_) return true;
+    return x1 > static_cast<float>(clip_.x) && y1 > static_cast<float>(clip_.y) &&
+           x0 < static_cast<float>(clip_.x + clip_.w) && y0 < static_cast<float>(clip_.y + clip_.h);
+}
+
+bool UiPainter::PaintVector(GeometryBatch& batch, const UiDrawItem& item) {
+    const VectorSprite* sprite =
+        world_ != nullptr ? world_->VectorSprites().Find(item.Sprite) : nullptr;
+    if (sprite == nullptr) return false;
+    if (!OnScreen(item)) return true;  // nothing to rasterise for what is not seen
+    // The whole sprite's size in output pixels; a horizontal or vertical fill draws part of it.
+    const float spanU = item.UvMax.x - item.UvMin.x, spanV = item.UvMax.y - item.UvMin.y;
+    const bool fan = !item.Fan.empty();
+    const float w = item.Rect.Width * scaleX_ / (fan || spanU <= 0 ? 1.f : spanU);
+    const float h = item.Rect.Height * scaleY_ / (fan || spanV <= 0 ? 1.f : spanV);
+    const int pw = static_cast<int>(std::lround(w)), ph = static_cast<int>(std::lround(h));
+    if (pw <= 0 || ph <= 0) return true;
+    const VectorSpriteCache::Texture* texture = vectors_.Get(item.Sprite, *sprite, pw, ph);
+    if (texture == nullptr) return true;
+    batch.SetTexture(texture->Handle.get());
+    const SpriteFrame frame{0, 0, texture->Width, texture->Height, 0};
+    if (fan) {
+        const UiVertex& c = item.Fan[0];
+        for (size_t i = 1; i + 1 < item.Fan.size(); ++i) {
+            const SDL_FPoint corners[4] = {ToOutput(c.Position), ToOutput(item.Fan[i].Position),
+                                           ToOutput(item.Fan[i + 1].Position),
+                                           ToOutput(c.Position)};
+            const SDL_FPoint uvs[4] = {AtlasPoint(frame, c.Uv), AtlasPoint(frame, item.Fan[i].Uv),
+                                       AtlasPoint(frame, item.Fan[i + 1].Uv),
+                                       AtlasPoint(frame, c.Uv)};
+            batch.AddQuad(corners, uvs, item.Tint);
+        }
+        return true;
+    }
+    SDL_FPoint corners[4], uvs[4];
+    const Vec2 uv[4] = {{item.UvMin.x, item.UvMin.y},
+                        {item.UvMin.x, item.UvMax.y},
+                        {item.UvMax.x, item.UvMax.y},
+                        {item.UvMax.x, item.UvMin.y}};
+    for (int k = 0; k < 4; ++k) {
+        corners[k] = ToOutput(item.Corners[k]);
+        uvs[k] = AtlasPoint(frame, uv[k]);
+    }
+    batch.AddQuad(corners, uvs, item.Tint);
+    return true;
+}
+
 void UiPainter::PaintQuad(GeometryBatch& batch, const UiDrawItem& item) {
+    if (!item.Sprite.empty() && atlas_.Find(item.Sprite) == nullptr && PaintVector(batch, item))
+        return;
     batch.SetTexture(atlas_.Texture());
     const SpriteFrame& f = FrameFor(item.Sprite);
     bool whole = item.UvMin == Vec2(0, 0) && item.UvMax == Vec2(1, 1);
@@ -246,6 +309,8 @@ void UiPainter::PaintNineSlice(GeometryBatch& batch, const UiDrawItem& item, con
 }
 
 void UiPainter::PaintFan(GeometryBatch& batch, const UiDrawItem& item) {
+    if (!item.Sprite.empty() && atlas_.Find(item.Sprite) == nullptr && PaintVector(batch, item))
+        return;
     batch.SetTexture(atlas_.Texture());
     const SpriteFrame& f = FrameFor(item.Sprite);
     auto uvOf = [&](const UiVertex& v) {

@@ -7,6 +7,7 @@
 #include "engine/sdl/GeometryBatch.h"
 #include "engine/sdl/SpriteAtlas.h"
 #include "engine/sdl/TtfTextMeasurer.h"
+#include "engine/sdl/VectorSpriteCache.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace hexolo {
@@ -17,12 +18,13 @@ class World;
 class ParticleEmitter;
 
 // The 2D half of a frame: particles, then every canvas's draw items (sprites from the atlas,
-// nine-sliced where the sprite has a border, fills, text) mapped from the world's screen
-// pixels (y up) to output pixels (y down).
+// nine-sliced where the sprite has a border, vector sprites the world registers rasterised at
+// their drawn size, fills, text) mapped from the world's screen pixels (y up) to output pixels
+// (y down).
 class UiPainter {
   public:
     UiPainter(SDL_Renderer* renderer, const SpriteAtlas& atlas, TextTextures& text,
-              FontLibrary& fonts);
+              FontLibrary& fonts, VectorSpriteCache& vectors);
 
     TtfTextMeasurer& Measurer() { return measurer_; }
     // Gathers what to draw this frame.
@@ -47,6 +49,10 @@ class UiPainter {
     void PaintQuad(GeometryBatch& batch, const UiDrawItem& item);
     void PaintNineSlice(GeometryBatch& batch, const UiDrawItem& item, const SpriteFrame& f);
     void PaintFan(GeometryBatch& batch, const UiDrawItem& item);
+    // An item whose sprite the world registers as a vector sprite; false when it has none.
+    bool PaintVector(GeometryBatch& batch, const UiDrawItem& item);
+    // Whether the item's corners reach into the output (and its clip).
+    bool OnScreen(const UiDrawItem& item) const;
     void PaintText(GeometryBatch& batch, const UiDrawItem& item);
     void SetClip(GeometryBatch& batch, const UiDrawItem* item);
     const SpriteFrame& FrameFor(const std::string& sprite) const;
@@ -54,6 +60,7 @@ class UiPainter {
     SDL_Renderer* renderer_;
     const SpriteAtlas& atlas_;
     TextTextures& text_;
+    VectorSpriteCache& vectors_;
     TtfTextMeasurer measurer_;
     std::vector<UiDrawItem> items_;
     std::vector<UiDrawItem> worldLabels_;
