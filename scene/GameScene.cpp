@@ -1,18 +1,27 @@
 #include "scene/GameScene.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiEventSystem.h"
 #include "look/MessageBanner.h"
 #include "meta/daily/DailyRewardController.h"
 #include "meta/daily/DailyScreen.h"
+#include "meta/collection/CollectionController.h"
+#include "meta/collection/CollectionScreen.h"
+#include "meta/drawing/CarouselCards.h"
+#include "meta/drawing/DrawScreen.h"
+#include "meta/drawing/PictureCatalogue.h"
+#include "meta/drawing/PictureSprites.h"
 #include "meta/home/HomeController.h"
 #include "meta/home/HomeScreen.h"
 #include "meta/lives/BuyHeart.h"
@@ -115,6 +124,31 @@ void ConnectWallet(GameScene& scene) {
     scene.Wallet->HandReceive = scene.Game->SkillHand;
 }
 
+// The colouring pictures, compiled in; none (and the reason in the log) if they do not read.
+std::vector<PictureData> Pictures() {
+    std::string error;
+    std::optional<std::vector<PictureData>> pictures =
+        ParsePictureCatalogue(kPictureCatalogueText, &error);
+    if (!pictures) {
+        Log::Error("picture catalogue: " + error);
+        return {};
+    }
+    return std::move(*pictures);
+}
+
+// The home carousel's cards, the drawing screen and the gallery. The gallery sits under the tab
+// bar, which stays on it when it is opened from its tab. The info buttons' OpenInfoPage stay
+// unset until the game has its web page view: they then open nothing.
+void BuildPictureScreens(World& world, GameScene& scene, Object* canvas) {
+    const std::vector<PictureData> pictures = Pictures();
+    PictureSprites::Register(world.VectorSprites(), pictures);
+    CarouselCards::Build(world, *scene.Home, pictures);
+    scene.Draw = DrawScreen::Build(world, canvas, pictures);
+    scene.Collection = CollectionScreen::Build(world, canvas, pictures);
+    if (scene.Home->BottomPanel != nullptr)
+        scene.Collection->Owner().SetSiblingIndex(scene.Home->BottomPanel->SiblingIndex());
+}
+
 }  // namespace
 
 GameScene GameScene::Build(World& world, const SceneOptions& options) {
@@ -171,6 +205,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     NoticeScreens::Build(world, game, canvas);
     BoosterScreens::Build(world, game, canvas);
     scene.Home = HomeScreen::Build(world, canvas);
+    BuildPictureScreens(world, scene, canvas);
     scene.Result = ResultScreen::Build(world, canvas);
     game.Result = scene.Result;
     scene.Streak = AddController<StreakController>(world, controllers, "StreakController");

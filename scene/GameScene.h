@@ -30,6 +30,8 @@ class StreakController;
 class WheelSpinController;
 class DailyRewardController;
 class NotificationScheduler;
+class DrawController;
+class CollectionController;
 
 // What the program running the scene chooses about the platform services.
 struct SceneOptions {
@@ -71,6 +73,8 @@ struct GameScene {
     StreakController* Streak = nullptr;
     WheelSpinController* Wheel = nullptr;
     DailyRewardController* Daily = nullptr;
+    DrawController* Draw = nullptr;
+    CollectionController* Collection = nullptr;
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world, const SceneOptions& options = {});

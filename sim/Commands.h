@@ -22,6 +22,8 @@ void RegisterWheelCommands(SimDriver& driver);    // wins; the wheel's buttons a
 void RegisterStreakCommands(SimDriver& driver);   // the streak tower's buttons and state
 // events, reminders, web, picture-page; the rating prompt's and the page view's buttons
 void RegisterServicesCommands(SimDriver& driver);
+void RegisterDrawingCommands(SimDriver& driver);     // pencils, draw-hold; the drawing screen
+void RegisterCollectionCommands(SimDriver& driver);  // the collection's buttons and state
 
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);

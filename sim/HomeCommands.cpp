@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "look/MessageBanner.h"
+#include "meta/collection/CollectionController.h"
+#include "meta/drawing/DrawController.h"
 #include "meta/home/BottomPanelController.h"
 #include "meta/home/HomeController.h"
 #include "meta/home/ItemBottom.h"
@@ -39,6 +41,8 @@ std::string ScreenName(const GameScene& scene) {
     const GameController& game = *scene.Game;
     if (Shown(game.Result)) return "result";
     if (game.Group != nullptr && Shown(&game.Group->Owner())) return "level";
+    if (Shown(scene.Draw)) return "draw";
+    if (Shown(scene.Collection)) return "collection";
     if (Shown(HomeController::Instance)) return "home";
     return "none";
 }
@@ -109,9 +113,11 @@ void StartUp(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
 }
 
 void WaitScreen(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
-    if (command.Args.size() != 1) throw SimError{"usage: wait-screen home|level|result|none"};
+    if (command.Args.size() != 1)
+        throw SimError{"usage: wait-screen home|level|result|draw|collection|none"};
     const std::string& want = command.Args[0];
-    if (want != "home" && want != "level" && want != "result" && want != "none")
+    if (want != "home" && want != "level" && want != "result" && want != "draw" &&
+        want != "collection" && want != "none")
         throw SimError{"unknown screen: " + want};
     const GameScene& scene = driver.Scene();
     // A screen counts once its fade has ended (and, for a level, its goal notice has gone).
@@ -120,6 +126,8 @@ void WaitScreen(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
         if (want == "level") return LevelProbe::LevelSettled(scene);
         if (want == "home") return HomeController::Instance->Group().Alpha >= 1.f;
         if (want == "result") return ResultController::Instance->Group().Alpha >= 1.f;
+        if (want == "draw") return scene.Draw->Group().Alpha >= 1.f;
+        if (want == "collection") return scene.Collection->Group().Alpha >= 1.f;
         return true;
     };
     const int frames = driver.RunUntil(reached);

@@ -115,6 +115,8 @@ void SimDriver::SendPointer(PointerPhase phase, Vec2 at) {
 void RegisterAllCommands(SimDriver& driver) {
     RegisterAppCommands(driver);
     RegisterHomeCommands(driver);
+    RegisterDrawingCommands(driver);
+    RegisterCollectionCommands(driver);
     RegisterLevelCommands(driver);
     RegisterPointerCommands(driver);
     RegisterBoosterCommands(driver);

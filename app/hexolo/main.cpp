@@ -50,6 +50,7 @@ constexpr const char* kUsage =
     "  --server HOST:PORT    the ranking server\n"
     "  --screenshot FILE     write a PNG of the last frame and exit (with --frames)\n"
     "  --frames N            run N frames, then exit\n"
+    "  --window WxH          the window's size (default 540x960)\n"
     "  --level N             start at level index N (0 is the first level)\n"
     "  --sample              show the renderer's sample scene instead of the game\n"
     "  --dev                 developer mode: the developer keys (Space skips a level) work\n"
@@ -67,6 +68,7 @@ struct Options {
     std::string Server;
     std::filesystem::path Screenshot;
     int Frames = -1;
+    WindowOptions Window;
     std::optional<int> Level;
     bool Sample = false;
     bool Developer = false;
@@ -121,6 +123,13 @@ std::optional<Options> Parse(int argc, char** argv) {
             if (o.Screenshot.empty()) throw BadOption{"--screenshot needs a file name"};
         } else if (flag == "--frames") {
             o.Frames = Number<int>(flag, value(), 1);
+        } else if (flag == "--window") {
+            const std::string_view size = value();
+            const size_t x = size.find('x');
+            if (x == std::string_view::npos)
+                throw BadOption{"--window needs WIDTHxHEIGHT, not '" + std::string(size) + "'"};
+            o.Window.Width = Number<int>("--window width", size.substr(0, x), 100);
+            o.Window.Height = Number<int>("--window height", size.substr(x + 1), 100);
         } else if (flag == "--level") {
             o.Level = Number<int>(flag, value(), 0);
         } else if (flag == "--sample") {
@@ -209,7 +218,7 @@ int Run(const Options& options) {
     Random rng(options.Seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter())));
 
     SdlContext sdl;
-    SdlWindow window;
+    SdlWindow window(options.Window);
     FontLibrary fonts;
     SdlRenderer renderer(window.Renderer(), fonts);
     renderer.SetSkipUnchanged(true);

@@ -6,6 +6,7 @@
 #include "engine/store/RangedRead.h"
 #include "engine/ui/Image.h"
 #include "meta/LevelFlow.h"
+#include "meta/collection/CollectionController.h"
 #include "meta/home/HomeController.h"
 #include "meta/home/ItemBottom.h"
 #include "net/account/UserController.h"
@@ -64,7 +65,7 @@ int32_t BottomPanelController::CurrentLevel() const {
 }
 
 bool BottomPanelController::ScreenReady(int32_t id) {
-    return id == TabHome;
+    return id == TabHome || (id == TabCollection && CollectionController::Instance != nullptr);
 }
 
 void BottomPanelController::OnButtonSelectItem(int32_t Id) {
@@ -96,11 +97,15 @@ void BottomPanelController::OpenScreen(int32_t id) {
     }
     // The collection and ranking screens cover the lives board.
     if (home != nullptr && home->BoardHeart != nullptr) home->BoardHeart->SetActive(false);
+    if (id == TabCollection && CollectionController::Instance != nullptr)
+        CollectionController::Instance->Show();
 }
 
 void BottomPanelController::CloseScreen(int32_t id) {
     HomeController* home = HomeController::Instance;
     if (id == TabHome && home != nullptr) home->Hide([] {});
+    if (id == TabCollection && CollectionController::Instance != nullptr)
+        CollectionController::Instance->Hide();
 }
 
 }  // namespace hexolo

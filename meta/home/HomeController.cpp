@@ -17,6 +17,9 @@
 #include "look/NoticeIcon.h"
 #include "meta/LevelFlow.h"
 #include "meta/daily/DailyRewardController.h"
+#include "meta/collection/CollectionController.h"
+#include "meta/drawing/DrawController.h"
+#include "meta/drawing/PictureDraw.h"
 #include "meta/lives/BuyHeart.h"
 #include "meta/settings/SoundController.h"
 #include "meta/streak/StreakController.h"
@@ -80,8 +83,9 @@ void HomeController::ReadPictures() {
 
 void HomeController::MoveDrawNotice() {
     if (NoticeDraw == nullptr || UnlockPicture >= PictureCount()) return;
-    Object* button = ListPicture[static_cast<size_t>(UnlockPicture)].DrawButton;
-    if (button == nullptr) return;
+    const PictureDraw* picture = ListPicture[static_cast<size_t>(UnlockPicture)];
+    if (picture == nullptr || picture->ButtonDraw == nullptr) return;
+    Object* button = &picture->ButtonDraw->Owner();
     Object& badge = NoticeDraw->Owner();
     badge.SetParent(button, false);
     if (RectTransform* rect = badge.GetComponent<RectTransform>())
@@ -92,6 +96,7 @@ void HomeController::MoveDrawNotice() {
 
 void HomeController::Launch() {
     ReadPictures();
+    if (CollectionController::Instance != nullptr) CollectionController::Instance->CheckNotice();
     ShowLabels();
     KeyValueStore& store = GetWorld().Store();
     if (store.GetInt(kFirstOpenKey, 0) == 0) {
@@ -156,8 +161,9 @@ void HomeController::Update(float /*dt*/) {
         else
             NoticeDraw->Hide();
     }
-    // Pictures carry no points yet: the open one is at 0, every earlier one is finished.
-    SetShown(CountFill, IndexPicture == UnlockPicture && UnlockPicture < PictureCount());
+    const PictureDraw* shown =
+        IndexPicture < PictureCount() ? ListPicture[static_cast<size_t>(IndexPicture)] : nullptr;
+    SetShown(CountFill, UnlockPicture >= IndexPicture && shown != nullptr && !shown->IsFinished());
     ShowLives();
 }
 
@@ -204,9 +210,12 @@ void HomeController::OnButtonHeart() {
     if (BuyHeart::Instance != nullptr) BuyHeart::Instance->Show();
 }
 
-// The collection is not in the game yet: its button answers the press and opens nothing.
 void HomeController::OnButtonCollection() {
     PlayClick();
+    SetFeaturesShown(false);
+    Hide([] {
+        if (CollectionController::Instance != nullptr) CollectionController::Instance->Show();
+    });
 }
 
 // The streak, the wheel and the daily reward open over the home screen.
@@ -226,13 +235,17 @@ void HomeController::OnButtonDailyReward() {
 }
 
 void HomeController::ShowDraw(int32_t index) {
-    // The drawing screen is not in the game yet; until then there is nothing to open.
-    if (index > UnlockPicture) return;
+    if (index > UnlockPicture || index < 0 || index >= PictureCount()) return;
+    SetFeaturesShown(false);
+    Hide([index] {
+        if (DrawController::Instance != nullptr) DrawController::Instance->Show(index);
+    });
 }
 
 void HomeController::IncreaseUnlockPicture() {
     UnlockPicture += 1;
     SetFillCollection(static_cast<float>(UnlockPicture) / CollectionSize);
+    if (CollectionController::Instance != nullptr) CollectionController::Instance->CheckNotice();
     GetWorld().Store().SetInt(kUnlockPictureKey, UnlockPicture);
     if (UnlockPicture < PictureCount()) {
         MoveDrawNotice();
@@ -260,18 +273,20 @@ void HomeController::OnPageChanged(int32_t page) {
 
 void HomeController::ShowIndexPicture() {
     for (int32_t i = 0; i < PictureCount(); ++i) {
-        const PicturePage& page = ListPicture[static_cast<size_t>(i)];
-        SetShown(page.Content, i >= IndexPicture - 1 && i <= IndexPicture + 1);
-        SetShown(page.Locked, i > UnlockPicture);
-        SetShown(page.Open, i == UnlockPicture);
-        SetShown(page.Finished, i < UnlockPicture);
+        PictureDraw* picture = ListPicture[static_cast<size_t>(i)];
+        if (picture == nullptr) continue;
+        if (i >= IndexPicture - 1 && i <= IndexPicture + 1)
+            picture->Show();
+        else
+            picture->Hide();
     }
 }
 
 void HomeController::ShowTextProcess() {
-    if (TextProcess == nullptr) return;
-    const bool finished = IndexPicture < UnlockPicture;
-    TextProcess->SetText(PercentText(finished ? 1 : 0, finished ? 1 : 0));
+    if (TextProcess == nullptr || IndexPicture >= PictureCount()) return;
+    const PictureDraw* picture = ListPicture[static_cast<size_t>(IndexPicture)];
+    if (picture != nullptr)
+        TextProcess->SetText(PercentText(picture->CurrentPoint, picture->MaxPoint));
 }
 
 void HomeController::CheckButton() {

@@ -14,17 +14,8 @@ class Image;
 class NoticeIcon;
 class Object;
 class PagedScroll;
+class PictureDraw;
 class Text;
-
-// One carousel page: a picture of the collection, shown with its number and its state.
-struct PicturePage {
-    Object* Root = nullptr;     // the page in the carousel; always there for the layout
-    Object* Content = nullptr;  // what is drawn; only the pages around the shown one have it
-    Object* Locked = nullptr;   // looks: not yet open, open for colouring, finished
-    Object* Open = nullptr;
-    Object* Finished = nullptr;
-    Object* DrawButton = nullptr;  // where the colouring badge sits
-};
 
 // The home screen: the level about to be played, the picture carousel, the lives board, the
 // feature buttons with their badges and rings, and the way into the level.
@@ -37,9 +28,9 @@ class HomeController : public Panel {
 
     static HomeController* Instance;
 
-    std::vector<PicturePage> ListPicture;  // a picture's position here is its id
-    int32_t IndexPicture = 0;              // the picture the carousel shows
-    int32_t UnlockPicture = 0;             // finished pictures = the one open for colouring
+    std::vector<PictureDraw*> ListPicture;  // the carousel's pictures; position = id
+    int32_t IndexPicture = 0;               // the picture the carousel shows
+    int32_t UnlockPicture = 0;              // finished pictures = the one open for colouring
 
     Text* TextProcess = nullptr;
     Text* TextLevel = nullptr;

@@ -29,8 +29,6 @@ using namespace Look;
 
 namespace {
 
-constexpr int kPictures = HomeController::CollectionSize;
-
 Object* Pill(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 at, Vec2 size,
              std::string icon, Text** label, Object** iconObject = nullptr) {
     RectTransform* pill = Rect(world, std::move(name), parent, anchor, size, at);
@@ -107,42 +105,8 @@ void BuildFeatureButtons(World& world, HomeController& home) {
         [&home] { home.OnButtonCollection(); }, &home.FillCollection, &home.NoticeCollection);
 }
 
-// A picture card is as wide as the colouring badge's place on it (300 right of its centre),
-// so the badge sits on its edge; the page leaves room for the badge's other half.
-constexpr Vec2 kCardSize{600, 680};
+// One carousel page; the drawing feature adds the picture cards (CarouselCards).
 constexpr Vec2 kPageSize{680, 720};
-
-PicturePage PictureCard(World& world, HomeController& home, Object* content, int index) {
-    PicturePage page;
-    page.Root = Own(Rect(world, "Page" + std::to_string(index), content, kCentre, kPageSize));
-    RectTransform* card = Rect(world, "Card", page.Root, kCentre, kCardSize);
-    page.Content = Own(card);
-    AddImage(card, kGold);
-    AddImage(Rect(world, "Face", Own(card), kCentre, kCardSize - Vec2{24, 24}), kPanel)
-        ->RaycastTarget = false;
-    Label(world, Own(card), "PICTURE", 36, {0, 270}, {500, 60}, kGold, true);
-    Label(world, Own(card), std::to_string(index + 1), 200, {0, 60}, {500, 260}, Color::White(),
-          true);
-
-    RectTransform* locked = Full(world, "Locked", Own(card));
-    AddImage(Full(world, "Dim", Own(locked)), Color::Black().WithAlpha(0.45f))->RaycastTarget =
-        false;
-    Icon(world, Own(locked), "lock", 150, {0, -170}, kLockedSoft);
-    page.Locked = Own(locked);
-
-    RectTransform* open = Full(world, "Open", Own(card));
-    Icon(world, Own(open), "pencil", 130, {0, -170}, kGold);
-    page.Open = Own(open);
-
-    RectTransform* finished = Full(world, "Finished", Own(card));
-    Icon(world, Own(finished), "check", 140, {0, -170}, kPlay);
-    page.Finished = Own(finished);
-
-    Button* draw = AddButton(world, "ButtonDraw", Own(card), kCentre, kCardSize, {}, "",
-                             Color::Clear(), [&home, index] { home.ShowDraw(index); });
-    page.DrawButton = Own(draw);
-    return page;
-}
 
 void BuildCarousel(World& world, HomeController& home) {
     Object* root = Own(&home);
@@ -150,10 +114,7 @@ void BuildCarousel(World& world, HomeController& home) {
     auto* scroll = Own(view)->AddComponent<ScrollRect>();
     scroll->Horizontal = true;
     scroll->Vertical = false;
-    RectTransform* content = RectTransform::Create(world, "Content", Own(view));
-    scroll->Content = content;
-    for (int i = 0; i < kPictures; ++i)
-        home.ListPicture.push_back(PictureCard(world, home, Own(content), i));
+    scroll->Content = RectTransform::Create(world, "Content", Own(view));
 
     auto* pages = Own(view)->AddComponent<PagedScroll>();
     home.ScrollSnapRect = pages;

@@ -83,7 +83,7 @@ TEST_F(HomeScreenTest, TheBadgeSitsOnTheOpenPictureAndPulses) {
     home->Launch();
     Step(2);
     Object& badge = home->NoticeDraw->Owner();
-    EXPECT_EQ(badge.Parent(), home->ListPicture[1].DrawButton);
+    EXPECT_EQ(badge.Parent(), &home->ListPicture[1]->ButtonDraw->Owner());
     float largest = 1;
     for (int i = 0; i < 150; ++i) {
         Step();
@@ -105,7 +105,7 @@ TEST_F(HomeScreenTest, EachFinishedPictureFillsOneThirtiethOfTheCollectionRing) 
     EXPECT_FLOAT_EQ(home->FillCollection->FillAmount, 2.f / 30.f);
     EXPECT_EQ(store.GetInt("UnlockPicture"), 2);
     EXPECT_EQ(home->IndexPicture, 2);
-    EXPECT_EQ(home->NoticeDraw->Owner().Parent(), home->ListPicture[2].DrawButton);
+    EXPECT_EQ(home->NoticeDraw->Owner().Parent(), &home->ListPicture[2]->ButtonDraw->Owner());
 }
 
 TEST_F(HomeScreenTest, PercentOfAPictureIsWholeAndZeroWithoutPoints) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "look/NoticeIcon.h"
 #include "meta/LevelFlow.h"
+#include "meta/drawing/PictureDraw.h"
 #include "meta/home/BottomPanelController.h"
 #include "meta/home/HomeController.h"
 #include "meta/home/ItemBottom.h"
@@ -41,7 +42,7 @@ class FakeFlow : public LevelFlow {
     int32_t LevelScore() const override { return Score; }
 };
 
-// The wallet and lives of WalletFixture with a home screen (pictures as bare pages, the
+// The wallet and lives of WalletFixture with a home screen (pictures without parts, the
 // colouring badge, the rings), its tab bar and the result screen's three panels.
 class MetaScreenFixture : public WalletFixture {
   protected:
@@ -59,10 +60,12 @@ class MetaScreenFixture : public WalletFixture {
         home->CountFill = world().CreateObject("CountFill", homeObject);
         home->FillCollection = world().CreateObject("Ring")->AddComponent<Image>();
         for (int i = 0; i < kPictures; ++i) {
-            PicturePage page;
-            page.Root = world().CreateObject("Page" + std::to_string(i), homeObject);
-            page.DrawButton = world().CreateObject("Draw", page.Root);
-            home->ListPicture.push_back(page);
+            Object* page = world().CreateObject("Page" + std::to_string(i), homeObject);
+            auto* picture = page->AddComponent<PictureDraw>();
+            picture->IdPicture = i;
+            picture->MaxPoint = 100;
+            picture->ButtonDraw = world().CreateObject("Draw", page)->AddComponent<Button>();
+            home->ListPicture.push_back(picture);
         }
         Object* badge = world().CreateObject("NoticeDraw", homeObject);
         badge->SetActive(false);

@@ -1,0 +1,117 @@
+// A killed app loses nothing while drawing: what is spent and what is coloured are stored
+// together, and a finished picture is paid exactly once.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+#include "engine/store/SqliteStore.h"
+#include "meta/drawing/DrawController.h"
+#include "meta/drawing/PictureDraw.h"
+#include "scene/GameScene.h"
+#include "sim/SimDriver.h"
+#include "tests/engine/KilledChild.h"
+#include "tests/engine/StoreTestSupport.h"
+#include "tests/support/KillingStore.h"
+
+namespace hexolo::testing {
+namespace {
+
+// The whole app on a store, driven as hexolo-sim drives it.
+struct App {
+    explicit App(KeyValueStore& store) : services{&store, &clock, &rng} {
+        world.emplace(WorldConfig{}, services);
+        scene = GameScene::Build(*world);
+        driver = std::make_unique<SimDriver>(*world, scene, &clock);
+    }
+    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
+    // From the start-up to the drawing screen on the open picture.
+    void OpenDrawing() {
+        Run("start");
+        Run("button PictureDraw.OnButtonDraw");
+        Run("wait-screen draw");
+    }
+
+    ManualWallClock clock{{2026, 12, 22, 10, 0, 0}};
+    Random rng{7};
+    WorldServices services;
+    std::optional<World> world;
+    GameScene scene;
+    std::unique_ptr<SimDriver> driver;
+};
+
+class DrawKillTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        file = MakeTestDir() / "store.db";
+        auto store = SqliteStore::Open(file);
+        store->SetInt("FirstOpen", 1);
+        store->SetInt("PencilCollect", kPencils);
+    }
+    // Pencils, points of the first picture, the open picture and coins, as stored.
+    std::string Stored() const {
+        auto store = SqliteStore::Open(file);
+        return std::to_string(store->GetInt("PencilCollect", -1)) + " pencils, " +
+               std::to_string(store->GetInt("PointPicture0", 0)) + " points, picture " +
+               std::to_string(store->GetInt("UnlockPicture", 0)) + " open, " +
+               std::to_string(store->GetInt("CurrencyCoin", 0)) + " coins";
+    }
+
+    static constexpr int kPencils = 300;  // exactly the first picture
+    std::filesystem::path file;
+    ScopedLogCapture log;
+};
+
+TEST_F(DrawKillTest, KilledWhileHoldingKeepsThePencilsAndThePointsTogether) {
+    ASSERT_TRUE(RunAndKill([&] {
+        auto store = SqliteStore::Open(file);
+        App app(*store);
+        app.OpenDrawing();
+        app.scene.Draw->PointDown();
+        for (int i = 0; i < 180; ++i) app.driver->Frame();
+        WriteBytes(file.string() + ".drawn", std::to_string(app.scene.Draw->Picture->CurrentPoint));
+        std::raise(SIGKILL);  // still holding: no release, no destructors
+    }));
+    ASSERT_GT(std::stoi(ReadBytes(file.string() + ".drawn")), 0) << "the child drew";
+    EXPECT_EQ(Stored(), "300 pencils, 0 points, picture 0 open, 0 coins");
+}
+
+TEST_F(DrawKillTest, KilledInsideTheStopBetweenPencilsAndPointsLosesNothing) {
+    ASSERT_TRUE(RunAndKill([&] {
+        auto sqlite = SqliteStore::Open(file);
+        KillingStore store(*sqlite);
+        App app(store);
+        app.OpenDrawing();
+        store.KillAfterWriting("PencilCollect");  // the release writes the pencils first
+        app.Run("draw-hold 2");
+    }));
+    EXPECT_EQ(Stored(), "300 pencils, 0 points, picture 0 open, 0 coins");
+}
+
+TEST_F(DrawKillTest, KilledBetweenOpeningTheNextPictureAndThePayNeitherLosesNorPaysTwice) {
+    ASSERT_TRUE(RunAndKill([&] {
+        auto sqlite = SqliteStore::Open(file);
+        KillingStore store(*sqlite);
+        App app(store);
+        app.OpenDrawing();
+        store.KillAfterWriting("UnlockPicture");  // written before the 25 coins are
+        app.Run("draw-hold 80");
+    }));
+    EXPECT_EQ(Stored(), "300 pencils, 0 points, picture 0 open, 0 coins");
+
+    {
+        auto store = SqliteStore::Open(file);
+        App app(*store);
+        app.OpenDrawing();
+        EXPECT_NE(app.Run("draw-hold 80").find("\"finished\":true"), std::string::npos);
+    }
+    EXPECT_EQ(Stored(), "0 pencils, 300 points, picture 1 open, 25 coins");
+}
+
+}  // namespace
+}  // namespace hexolo::testing
