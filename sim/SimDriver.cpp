@@ -115,8 +115,6 @@ void SimDriver::SendPointer(PointerPhase phase, Vec2 at) {
 void RegisterAllCommands(SimDriver& driver) {
     RegisterAppCommands(driver);
     RegisterHomeCommands(driver);
-    RegisterDrawingCommands(driver);
-    RegisterCollectionCommands(driver);
     RegisterLevelCommands(driver);
     RegisterPointerCommands(driver);
     RegisterBoosterCommands(driver);
@@ -129,6 +127,8 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterWheelCommands(driver);
     RegisterStreakCommands(driver);
     RegisterServicesCommands(driver);
+    RegisterDrawingCommands(driver);
+    RegisterCollectionCommands(driver);
 }
 
 }  // namespace hexolo
