@@ -1,0 +1,78 @@
+// A milestone's flag and its credit land together: killed between them, the app has neither,
+// and pays the milestone once when the collection opens again.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
+#include "engine/store/SqliteStore.h"
+#include "scene/GameScene.h"
+#include "sim/SimDriver.h"
+#include "tests/engine/KilledChild.h"
+#include "tests/engine/StoreTestSupport.h"
+#include "tests/support/KillingStore.h"
+
+namespace hexolo::testing {
+namespace {
+
+struct App {
+    explicit App(KeyValueStore& store) : services{&store, &clock, &rng} {
+        world.emplace(WorldConfig{}, services);
+        scene = GameScene::Build(*world);
+        driver = std::make_unique<SimDriver>(*world, scene, &clock);
+    }
+    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
+
+    ManualWallClock clock{{2026, 12, 22, 10, 0, 0}};
+    Random rng{7};
+    WorldServices services;
+    std::optional<World> world;
+    GameScene scene;
+    std::unique_ptr<SimDriver> driver;
+};
+
+std::string Stored(const std::filesystem::path& file) {
+    auto store = SqliteStore::Open(file);
+    std::string claimed;
+    for (const int flag : store->GetIntArray("RewardCollection")) claimed += std::to_string(flag);
+    return claimed + ", " + std::to_string(store->GetInt("CurrencyCoin", 0)) + " coins";
+}
+
+TEST(CollectionKillTest, KilledBetweenAMilestoneFlagAndItsCreditPaysItOnceLater) {
+    ScopedLogCapture log;
+    const auto file = MakeTestDir() / "store.db";
+    {
+        auto store = SqliteStore::Open(file);
+        store->SetInt("FirstOpen", 1);
+        store->SetInt("UnlockPicture", 1);  // the first milestone, 50 coins, is due
+    }
+    ASSERT_TRUE(RunAndKill([&] {
+        auto sqlite = SqliteStore::Open(file);
+        KillingStore store(*sqlite);
+        App app(store);
+        app.Run("start");
+        store.KillAfterWriting("RewardCollection");  // the flag; the coins come after it
+        app.Run("button HomeController.OnButtonCollection");
+        app.Run("frames 120");
+        std::raise(SIGKILL);
+    }));
+    EXPECT_EQ(Stored(file), "000000000000, 0 coins");
+
+    for (int open = 0; open < 2; ++open) {
+        auto store = SqliteStore::Open(file);
+        App app(*store);
+        app.Run("start");
+        app.Run("button HomeController.OnButtonCollection");
+        app.Run("frames 120");
+        EXPECT_NE(app.Run("state").find("\"claimed\":[0],\"due\":[]"), std::string::npos);
+    }
+    EXPECT_EQ(Stored(file), "100000000000, 50 coins");
+}
+
+}  // namespace
+}  // namespace hexolo::testing
