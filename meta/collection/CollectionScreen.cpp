@@ -31,7 +31,7 @@ constexpr Vec2 kRewardSize{236, 236};
 constexpr int kColumns = 3;
 constexpr Vec2 kCellSize{316, 372};
 constexpr float kRowHeight = 392;
-constexpr float kCellPicture = 280;
+constexpr float kCellPicture = 264;
 
 void BuildTopBar(World& world, CollectionController& collection, Object* root) {
     RectTransform* bar = Rect(world, "TopPanel", root, kTop, {1040, 130}, {0, -90});
@@ -148,7 +148,7 @@ void BuildCell(World& world, CollectionController& collection, Object* content,
     RectTransform* draw = Full(world, "ObjectDraw", Own(cell));
     item->ObjectDraw = Own(draw);
     RectTransform* image =
-        Rect(world, "Picture", Own(draw), kCentre, {kCellPicture, kCellPicture}, {0, 32});
+        Rect(world, "Picture", Own(draw), kCentre, {kCellPicture, kCellPicture}, {0, 34});
     item->Background = AddImage(image, Color::White(), "");
     item->Background->RaycastTarget = false;
     Label(world, Own(draw), picture.NamePicture, 24, {0, -150}, {300, 50}, kInk, true);

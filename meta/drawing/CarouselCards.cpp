@@ -27,8 +27,8 @@ namespace {
 // centre), so the badge sits on its edge; the page leaves room for the badge's other half.
 constexpr Vec2 kPageSize{680, 720};
 constexpr Vec2 kCardSize{600, 700};
-constexpr float kArtSide = 540;
-constexpr Vec2 kArtAt{0, 25};
+constexpr float kArtSide = 520;
+constexpr Vec2 kArtAt{0, 10};
 
 void BuildLocks(World& world, PictureDraw& picture, Object* card) {
     RectTransform* veil = Rect(world, "Lock", card, kCentre, {kArtSide, kArtSide}, kArtAt);
@@ -56,7 +56,9 @@ void BuildButtons(World& world, PictureDraw& picture, Object* card) {
 
     Button* info = AddButton(world, "ButtonInfo", card, kBottom, {320, 84}, {0, 44}, "", kButton,
                              [&picture] { picture.ShowInfo(); });
-    Icon(world, Own(info), "check", 54, {-105, 0});
+    RectTransform* badge = Rect(world, "Badge", Own(info), kCentre, {56, 56}, {-105, 0});
+    AddImage(badge, Color::White(), "circle")->RaycastTarget = false;
+    Label(world, Own(badge), "i", 40, {0, 1}, {56, 56}, kButton, true);
     Label(world, Own(info), "ABOUT", 40, {30, 0}, {220, 84}, Color::White(), true);
     picture.ButtonInfo = info;
 }

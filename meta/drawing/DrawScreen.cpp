@@ -155,10 +155,13 @@ void BuildComplete(World& world, DrawController& draw, Object* root) {
         WideButton(world, "ButtonConfirm", Own(panel), {0, -440}, {560, 150}, "COLLECT", kPlay,
                    "check", [complete] { complete->OnButtonConfirm(); });
     AddGlint(world, confirm, 560);
+    const std::pair<Vec2, float> stars[] = {{{-330, 360}, 90}, {{345, 90}, 70}, {{-350, 20}, 56}};
+    for (const auto& [at, size] : stars) Icon(world, Own(panel), "star", size, at, kGold);
     draw.Complete = complete;
-    draw.ParticleDone = CanvasBurst::Make(world, "ParticleDone", layer, 2.f,
+    // Confetti from the picture, over the panel.
+    draw.ParticleDone = CanvasBurst::Make(world, "ParticleDone", Own(panel), 2.f,
                                           {kGold, kHeart, kButton, kPlay}, 30, 1.6f, 1500, 26);
-    draw.ParticleDone->SetSiblingIndex(1);  // above the dim layer, under the panel
+    draw.ParticleDone->SetLocalPosition({0, DrawComplete::CopyY, 0});
 }
 
 }  // namespace
