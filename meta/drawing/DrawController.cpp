@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,11 @@ void DrawController::Show(int32_t index) {
     PictureDraw* next = ListPicture[static_cast<size_t>(index)];
     if (Picture != nullptr && Picture != next) Picture->Hide();
     Picture = next;
+    // A completion panel left up when the screen closed goes with it (its coins were paid).
+    if (Complete != nullptr && Complete->Owner().ActiveSelf()) {
+        Complete->Group().Alpha = 0;
+        Complete->Owner().SetActive(false);
+    }
     Owner().SetActive(true);
     Picture->ShowOnDraw();
     if (Pen != nullptr) Pen->AttachTo(Picture->Art);

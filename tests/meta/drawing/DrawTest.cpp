@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/drawing/DrawPen.h"
 #include "meta/drawing/PictureView.h"
@@ -341,6 +342,22 @@ TEST_F(DrawTest, FloatingTextsShowEveryThirdPointAndAreReused) {
     EXPECT_LE(made, 3u) << "texts that have landed are reused";
     StepSeconds(1);
     for (const TextEffectDraw* text : draw().TextEffects) EXPECT_FALSE(text->Owner().ActiveSelf());
+}
+
+TEST_F(DrawTest, TheCarouselShowsTheProgressOfTheOpenPicture) {
+    SetPencils(60);
+    Open(0);
+    Hold(30);  // runs out: 60 of 300 points
+    StepSeconds(1.5f);
+    ASSERT_TRUE(home().Owner().ActiveInHierarchy());
+    const PictureDraw& card = *home().ListPicture[0];
+    EXPECT_EQ(card.CurrentPoint, 60);
+    EXPECT_EQ(home().TextProcess->GetText(), "20%");
+    EXPECT_TRUE(home().CountFill->ActiveSelf());
+    EXPECT_EQ(home().CountFill->Parent(), &card.Art->Owner()) << "the tag sits on the picture";
+    EXPECT_FLOAT_EQ(card.items[0]->ImageFill->FillAmount, 60.f / 93.f);
+    EXPECT_EQ(home().TextCountFill->GetText(), std::to_string(60 * 100 / 93) + "%");
+    EXPECT_FALSE(card.ImageDone->Owner().ActiveSelf());
 }
 
 TEST_F(DrawTest, EnteringCountsAsPlayDrawAndComingBackFromLevelOneWithPencilsOpensIt) {
