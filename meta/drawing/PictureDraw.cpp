@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/RangedRead.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -33,9 +34,8 @@ void SetShown(const Component* component, bool shown) {
 }  // namespace
 
 int32_t PictureDraw::LoadPoints() const {
-    const int32_t stored =
-        std::clamp(GetWorld().Store().GetInt(PointKey + std::to_string(IdPicture), 0), 0,
-                   std::max(0, MaxPoint));
+    const int32_t stored = ReadIntInRange(GetWorld().Store(), PointKey + std::to_string(IdPicture),
+                                          0, 0, std::max(0, MaxPoint));
     const HomeController* home = HomeController::Instance;
     const int32_t unlock =
         home != nullptr ? home->UnlockPicture : GetWorld().Store().GetInt("UnlockPicture", 0);
