@@ -238,6 +238,7 @@ void HomeController::ShowDraw(int32_t index) {
     if (index > UnlockPicture || index < 0 || index >= PictureCount()) return;
     SetFeaturesShown(false);
     Hide([index] {
+        if (PluginController::Instance != nullptr) PluginController::Instance->ShowBanner();
         if (DrawController::Instance != nullptr) DrawController::Instance->Show(index);
     });
 }
