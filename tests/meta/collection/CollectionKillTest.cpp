@@ -15,7 +15,7 @@
 #include "sim/SimDriver.h"
 #include "tests/engine/KilledChild.h"
 #include "tests/engine/StoreTestSupport.h"
-#include "tests/support/KillingStore.h"
+#include "tests/support/meta/KillingStore.h"
 
 namespace hexolo::testing {
 namespace {
@@ -59,8 +59,10 @@ TEST(CollectionKillTest, KilledBetweenAMilestoneFlagAndItsCreditPaysItOnceLater)
         store.KillAfterWriting("RewardCollection");  // the flag; the coins come after it
         app.Run("button HomeController.OnButtonCollection");
         app.Run("frames 120");
+        WriteBytes(file.string() + ".survived", "no milestone was claimed");
         std::raise(SIGKILL);
     }));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".survived"));
     EXPECT_EQ(Stored(file), "000000000000, 0 coins");
 
     for (int open = 0; open < 2; ++open) {

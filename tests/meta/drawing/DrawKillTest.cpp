@@ -17,7 +17,7 @@
 #include "sim/SimDriver.h"
 #include "tests/engine/KilledChild.h"
 #include "tests/engine/StoreTestSupport.h"
-#include "tests/support/KillingStore.h"
+#include "tests/support/meta/KillingStore.h"
 
 namespace hexolo::testing {
 namespace {
@@ -30,9 +30,12 @@ struct App {
         driver = std::make_unique<SimDriver>(*world, scene, &clock);
     }
     std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
-    // From the start-up to the drawing screen on the open picture.
+    // From the start-up (the daily reward's popup that opens by itself closed) to the drawing
+    // screen on the open picture.
     void OpenDrawing() {
         Run("start");
+        Run("button DailyRewardController.OnButtonClose");
+        Run("frames 30");  // its fade
         Run("button PictureDraw.OnButtonDraw");
         Run("wait-screen draw");
     }
@@ -87,9 +90,15 @@ TEST_F(DrawKillTest, KilledInsideTheStopBetweenPencilsAndPointsLosesNothing) {
         KillingStore store(*sqlite);
         App app(store);
         app.OpenDrawing();
+        app.scene.Draw->PointDown();
+        for (int i = 0; i < 120; ++i) app.driver->Frame();
+        WriteBytes(file.string() + ".drawn", std::to_string(app.scene.Draw->Picture->CurrentPoint));
         store.KillAfterWriting("PencilCollect");  // the release writes the pencils first
-        app.Run("draw-hold 2");
+        app.scene.Draw->PointUp();
+        WriteBytes(file.string() + ".survived", "the release wrote no pencils");
     }));
+    ASSERT_GT(std::stoi(ReadBytes(file.string() + ".drawn")), 0) << "the child drew";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".survived"));
     EXPECT_EQ(Stored(), "300 pencils, 0 points, picture 0 open, 0 coins");
 }
 
@@ -101,7 +110,9 @@ TEST_F(DrawKillTest, KilledBetweenOpeningTheNextPictureAndThePayNeitherLosesNorP
         app.OpenDrawing();
         store.KillAfterWriting("UnlockPicture");  // written before the 25 coins are
         app.Run("draw-hold 80");
+        WriteBytes(file.string() + ".survived", "the picture was not finished");
     }));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".survived"));
     EXPECT_EQ(Stored(), "300 pencils, 0 points, picture 0 open, 0 coins");
 
     {

@@ -11,15 +11,17 @@
 namespace hexolo::testing {
 
 // A store that passes everything to another one and counts the writes; armed, the process
-// kills itself (SIGKILL, as a phone ends an app) right after the chosen write has gone to the
-// store under it. Batches run as the store under it runs them, so a kill inside one comes in
-// the middle of its transaction.
+// kills itself (SIGKILL, as a phone ends an app) right after the chosen write (the n-th, or the
+// next of a key) has gone to the store under it. Batches run as the store under it runs them, so
+// a kill inside one comes in the middle of its transaction.
 class KillingStore : public KeyValueStore {
   public:
     explicit KillingStore(KeyValueStore& inner) : inner_(inner) {}
 
     // Dies right after the `writes`-th write from now; 0 disarms.
     void KillAfterWrites(int writes) { left_ = writes; }
+    // Dies right after the next write of `key`.
+    void KillAfterWriting(std::string key) { trap_ = std::move(key); }
     int Writes() const { return writes_; }
 
     bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
@@ -37,39 +39,40 @@ class KillingStore : public KeyValueStore {
     }
     void SetInt(std::string_view key, int value) override {
         inner_.SetInt(key, value);
-        Wrote();
+        Wrote(key);
     }
     void SetFloat(std::string_view key, float value) override {
         inner_.SetFloat(key, value);
-        Wrote();
+        Wrote(key);
     }
     void SetString(std::string_view key, std::string_view value) override {
         inner_.SetString(key, value);
-        Wrote();
+        Wrote(key);
     }
     void SetIntArray(std::string_view key, const std::vector<int>& values) override {
         inner_.SetIntArray(key, values);
-        Wrote();
+        Wrote(key);
     }
     void DeleteKey(std::string_view key) override {
         inner_.DeleteKey(key);
-        Wrote();
+        Wrote(key);
     }
     void DeleteAll() override {
         inner_.DeleteAll();
-        Wrote();
+        Wrote({});
     }
     void WriteBatch(const std::function<void()>& writes) override { inner_.WriteBatch(writes); }
 
   private:
-    void Wrote() {
+    void Wrote(std::string_view key) {
         ++writes_;
-        if (left_ > 0 && --left_ == 0) std::raise(SIGKILL);
+        if ((left_ > 0 && --left_ == 0) || (!trap_.empty() && key == trap_)) std::raise(SIGKILL);
     }
 
     KeyValueStore& inner_;
     int writes_ = 0;
     int left_ = 0;
+    std::string trap_;
 };
 
 }  // namespace hexolo::testing
