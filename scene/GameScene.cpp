@@ -14,11 +14,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiEventSystem.h"
 #include "look/MessageBanner.h"
-#include "meta/daily/DailyRewardController.h"
-#include "meta/daily/DailyScreen.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/collection/CollectionScreen.h"
+#include "meta/daily/DailyRewardController.h"
+#include "meta/daily/DailyScreen.h"
 #include "meta/drawing/CarouselCards.h"
+#include "meta/drawing/DrawController.h"
 #include "meta/drawing/DrawScreen.h"
 #include "meta/drawing/PictureCatalogue.h"
 #include "meta/drawing/PictureSprites.h"
@@ -137,8 +138,8 @@ std::vector<PictureData> Pictures() {
 }
 
 // The home carousel's cards, the drawing screen and the gallery. The gallery sits under the tab
-// bar, which stays on it when it is opened from its tab. The info buttons' OpenInfoPage stay
-// unset until the game has its web page view: they then open nothing.
+// bar, which stays on it when it is opened from its tab. A finished picture's info button opens
+// its page in the web page view.
 void BuildPictureScreens(World& world, GameScene& scene, Object* canvas) {
     const std::vector<PictureData> pictures = Pictures();
     PictureSprites::Register(world.VectorSprites(), pictures);
@@ -147,6 +148,11 @@ void BuildPictureScreens(World& world, GameScene& scene, Object* canvas) {
     scene.Collection = CollectionScreen::Build(world, canvas, pictures);
     if (scene.Home->BottomPanel != nullptr)
         scene.Collection->Owner().SetSiblingIndex(scene.Home->BottomPanel->SiblingIndex());
+    const auto openPage = [](int32_t idPicture) {
+        if (WebviewCreate::Instance != nullptr) WebviewCreate::Instance->ShowPicturePage(idPicture);
+    };
+    scene.Draw->OpenInfoPage = openPage;
+    scene.Collection->OpenInfoPage = openPage;
 }
 
 }  // namespace

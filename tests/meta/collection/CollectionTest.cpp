@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "look/NoticeIcon.h"
 #include "meta/collection/CollectionController.h"
-#include "meta/collection/InfoPage.h"
 #include "meta/collection/ItemCollection.h"
 #include "meta/collection/RewardRow.h"
 #include "meta/home/BottomPanelController.h"
 #include "meta/home/HomeController.h"
 #include "meta/wallet/CurrencyManager.h"
+#include "services/web/WebviewCreate.h"
 #include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
@@ -170,11 +170,12 @@ TEST_F(CollectionTest, TheGalleryShowsFinishedOpenAndLaterPictures) {
 }
 
 TEST_F(CollectionTest, InfoPagesOpenOnlyForFinishedPictures) {
-    EXPECT_EQ(CollectionInfoUrl("https://pages.example", 0),
-              "https://pages.example/Hexolo/collection1.html");
-    EXPECT_EQ(CollectionInfoUrl("https://pages.example", 29),
-              "https://pages.example/Hexolo/collection30.html");
     LaunchWith(1);
+    // Through the scene: the web page view shows the picture's page.
+    collection().ItemCollections[0]->ShowInfo();
+    ASSERT_NE(WebviewCreate::Instance, nullptr);
+    EXPECT_NE(WebviewCreate::Instance->Url.find("/Hexolo/collection1.html"), std::string::npos)
+        << WebviewCreate::Instance->Url;
     std::vector<int> opened;
     collection().OpenInfoPage = [&opened](int id) { opened.push_back(id); };
     collection().ItemCollections[0]->ShowInfo();
