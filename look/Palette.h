@@ -31,6 +31,8 @@ inline constexpr Color kInk = Color::FromHex(0x3B2A3A);
 inline constexpr Color kPlayDeep = Color::FromHex(0x22693F);
 inline constexpr Color kPlayPressed = Color::FromHex(0x34A262);
 inline constexpr Color kGoldDeep = Color::FromHex(0x946A26);
+// Highlighted words inside a text.
+inline constexpr Color kYellow = Color::FromHex(0xFFD54A);
 // Dim layers behind popups and screens.
 inline constexpr float kDimAlpha = 0.6f;
 inline constexpr float kDeepDimAlpha = 0.7f;

@@ -38,7 +38,10 @@
 #include "meta/wallet/WalletScreen.h"
 #include "meta/wheel/WheelScreen.h"
 #include "meta/wheel/WheelSpinController.h"
+#include "net/account/AccountScreens.h"
+#include "net/account/PopupNotification.h"
 #include "net/account/UserController.h"
+#include "net/messages/CPacketHandler.h"
 #include "play/GameController.h"
 #include "play/LevelScene.h"
 #include "play/TouchController.h"
@@ -84,10 +87,19 @@ constexpr const char* kPrivacyPage = "/Hexolo/privacy.html";
 constexpr const char* kProjectPage = "Hexolo/about.html";
 
 // The settings panels call back into the level; the home screen's gear opens the panel. Their
-// links open in the web page view.
+// links open in the web page view. The name field is the account's: it shows the stored name
+// and sends renames.
 void ConnectSettings(GameScene& scene) {
     GameController* game = scene.Game;
+    UserController* user = scene.User;
     scene.Settings->GoHome = [game] { game->OnButtonHome(); };
+    scene.Settings->UserName = [user] { return user->UserName(); };
+    scene.Settings->RequestRename = [user](const std::string& name) {
+        user->Handler().RequestRename(name);
+    };
+    scene.Settings->ShowMessage = [](const std::string& message) {
+        if (PopupNotification::Instance != nullptr) PopupNotification::Instance->Show(message);
+    };
     if (scene.Settings->PrivacyPolicyUrl.empty()) scene.Settings->PrivacyPolicyUrl = kPrivacyPage;
     scene.Settings->OpenUrl = [](const std::string& url) {
         if (WebviewCreate::Instance != nullptr) WebviewCreate::Instance->Open(url);
@@ -181,7 +193,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     AddController<RemoteConfigController>(
         world, controllers, "RemoteConfigController",
         std::make_unique<JsonRemoteConfigSource>(options.RemoteConfigFile));
-    scene.User = AddController<UserController>(world, controllers, "UserController");
+    scene.User = AddController<UserController>(world, controllers, "UserController", options.Net);
     AddAnalytics(world, controllers, options);
     const std::filesystem::path pages = PagesDir(options);
     auto* rating =
@@ -236,6 +248,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
                      LocalPages(pages, CacheDir(options)));
     ConnectSettings(scene);
     BreakScreen::Build(world, canvas);
+    AccountScreens::Build(world, canvas);
     WalletScreen::BuildFlyLayer(world, *scene.Wallet, canvas);
     // The ad network's own panels cover everything.
     DesktopAdScreen::Build(world, canvas);

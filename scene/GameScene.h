@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/ads/DesktopAdProvider.h"
+#include "net/account/UserSettings.h"
 #include "tools/ToolScene.h"
 
 namespace hexolo {
@@ -46,6 +47,8 @@ struct SceneOptions {
     std::filesystem::path PagesDir;
     // Makes the notification scheduler; empty: the desktop's, writing to the log only.
     std::function<std::unique_ptr<NotificationScheduler>()> Notifications;
+    // The ranking server and the login pace; without a server the game stays offline.
+    UserSettings Net;
 };
 
 // The whole app scene, built the same way by the windowed game, the headless driver and the

@@ -1,0 +1,132 @@
+// The whole game scene against hexolo-server running as a program: a rename from the settings
+// panel reaches the server's store, and a server that dies and comes back costs the game nothing.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/platform/Log.h"
+#include "engine/ui/InputField.h"
+#include "meta/settings/SettingController.h"
+#include "meta/wallet/CurrencyManager.h"
+#include "net/account/UserController.h"
+#include "play/GameController.h"
+#include "scene/GameScene.h"
+#include "server/store/SqliteServerStore.h"
+#include "tests/server/app/ServerProcess.h"
+#include "tests/support/WorldFixture.h"
+#include "tests/support/net/NetTestSupport.h"
+
+namespace hexolo::testing {
+namespace {
+
+class ServerLinkTest : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Log::SetEcho(false);
+        dir = ScratchDir();
+        StartServer(0);
+    }
+
+    void TearDown() override {
+        scene.TearDown(world());
+        WorldFixture::TearDown();
+        server.reset();
+        Log::SetEcho(true);
+    }
+
+    void StartServer(uint16_t onPort) {
+        server = std::make_unique<ServerProcess>(
+            std::vector<std::string>{"--port", std::to_string(onPort), "--data-dir", dir.string(),
+                                     "--hash-passes", "1", "--hash-memory-kib", "8", "--quiet"});
+        port = server->ReadPort();
+        ASSERT_NE(port, 0);
+    }
+
+    void BuildScene(double loginPeriod = 60.0) {
+        SceneOptions options;
+        CSocketSettings address;
+        address.Port = port;
+        options.Net.Server = address;
+        options.Net.LoginPeriod = loginPeriod;
+        options.Net.Log = &netLog;
+        scene = GameScene::Build(world(), options);
+        game().LevelRecordSource = [](int32_t) { return std::string("10;300;8;11,15"); };
+        game().ShowLevel(0);
+    }
+
+    // Frames of 1/60 s paced at about real time; the frame time it took, or -1 on time-out.
+    double FramesUntil(const std::function<bool()>& done, double limit = 10.0) {
+        double passed = 0;
+        while (!done()) {
+            if (passed > limit) return -1;
+            Step();
+            passed += kDt;
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        }
+        return passed;
+    }
+
+    GameController& game() { return *scene.Game; }
+    UserController& user() { return *scene.User; }
+
+    std::optional<server::AccountRecord> OnServer(const std::string& userId) const {
+        server::SqliteServerStore serverStore(dir / "server.db");
+        return serverStore.FindAccount(userId);
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<ServerProcess> server;
+    uint16_t port = 0;
+    CaptureNetLog netLog;
+    GameScene scene;
+};
+
+TEST_F(ServerLinkTest, AFreshInstallRegistersAndARenameFromTheSettingsReachesTheServer) {
+    BuildScene();
+    ASSERT_GE(FramesUntil([&] { return user().IsLogined(); }), 0);
+    const std::string userId = user().UserId();
+    ASSERT_TRUE(OnServer(userId).has_value());
+
+    SettingController& settings = *SettingController::Instance;
+    settings.ShowSetting();
+    Step(30);
+    EXPECT_EQ(settings.TextName->GetText(), user().UserName());
+    settings.TextName->ActivateInputField();
+    settings.TextName->SetText("Sparrow");
+    settings.TextName->Submit();
+    ASSERT_GE(FramesUntil([&] { return user().UserName() == "Sparrow"; }), 0);
+    EXPECT_EQ(OnServer(userId)->UserName, "Sparrow");
+}
+
+TEST_F(ServerLinkTest, AKilledServerCostsNothingAndTheGameReconnectsWithinOneLoginPeriod) {
+    constexpr double kLoginPeriod = 2.0;
+    BuildScene(kLoginPeriod);
+    ASSERT_GE(FramesUntil([&] { return user().IsLogined(); }), 0);
+
+    server->StopWith(SIGKILL);
+    ASSERT_GE(FramesUntil([&] { return !user().IsLogined(); }), 0);
+
+    // Play goes on, and everything still lands in the store.
+    ASSERT_TRUE(game().IsPlaying);
+    game().CountMove = 2;
+    game().SaveGame();
+    CurrencyManager::Instance->SetCoin(7);
+    FramesUntil([] { return false; }, 2.5);  // a login attempt or two fail meanwhile
+    EXPECT_EQ(store.GetInt("CountMove"), 2);
+    EXPECT_EQ(store.GetInt("CacheGame"), 1);
+    EXPECT_EQ(CurrencyManager::Instance->Coin, store.GetInt("CurrencyCoin"));
+    EXPECT_FALSE(user().IsLogined());
+
+    StartServer(port);
+    const double took = FramesUntil([&] { return user().IsLogined(); });
+    ASSERT_GE(took, 0);
+    EXPECT_LE(took, kLoginPeriod + 0.5);
+    EXPECT_TRUE(game().IsPlaying);
+}
+
+}  // namespace
+}  // namespace hexolo::testing
