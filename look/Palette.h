@@ -21,9 +21,8 @@ inline constexpr Color kLocked = Color::FromHex(0x5A5F6B);
 inline constexpr Color kLockedSoft = Color::FromHex(0x6B7385);
 inline constexpr Color kWood = Color::FromHex(0xA0703F);
 inline constexpr Color kIce = Color::FromHex(0x9FDCF7);
-// Reward chests and the avatar placeholder.
+// Reward chests.
 inline constexpr Color kSilver = Color::FromHex(0xB9C3D3);
-inline constexpr Color kSkin = Color::FromHex(0xF2C18D);
 // The colouring pictures: the paper under them, their ink, the draw key (its lower edge and its
 // pressed face) and the shadow of a picture card.
 inline constexpr Color kPaper = Color::FromHex(0xFFFBF2);

@@ -128,6 +128,12 @@ void AddAnalytics(World& world, Object* controllers, const SceneOptions& options
                                        std::move(attribution));
 }
 
+// The screens that show the player's avatar read it from the account.
+void ConnectAccount(GameScene& scene) {
+    UserController* user = scene.User;
+    scene.Streak->AvatarId = [user] { return user->AvatarId(); };
+}
+
 // The wallet's fly-in effects land on the booster buttons of the level screen, and coins on the
 // counter of the streak tower or the home screen while one of them shows.
 void ConnectWallet(GameScene& scene) {
@@ -239,6 +245,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     WheelScreen::Build(world, *scene.Wheel, canvas);
     DailyScreen::Build(world, *scene.Daily, canvas);
     ConnectWallet(scene);
+    ConnectAccount(scene);
     LivesScreen::Build(world, *lives, canvas);
     SettingsScreen::Build(world, *scene.Settings, canvas);
     if (Object* overlay = game.CanvasSetting->Owner().FindChild("Panel"))
