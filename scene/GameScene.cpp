@@ -42,6 +42,8 @@
 #include "net/account/PopupNotification.h"
 #include "net/account/UserController.h"
 #include "net/messages/CPacketHandler.h"
+#include "net/tournament/RankController.h"
+#include "net/tournament/RankScreen.h"
 #include "play/GameController.h"
 #include "play/LevelScene.h"
 #include "play/TouchController.h"
@@ -137,7 +139,8 @@ void ConnectAccount(GameScene& scene) {
 // The wallet's fly-in effects land on the booster buttons of the level screen, and coins on the
 // counter of the streak tower or the home screen while one of them shows.
 void ConnectWallet(GameScene& scene) {
-    scene.Wallet->CoinReceiveScreens = {scene.Streak->CoinIcon, scene.Home->CoinIcon};
+    scene.Wallet->CoinReceiveScreens = {scene.Streak->CoinIcon, scene.Rank->CoinIcon,
+                                        scene.Home->CoinIcon};
     scene.Wallet->HammerReceive = scene.Game->SkillHammer;
     scene.Wallet->SpawnReceive = scene.Game->SkillSpawn;
     scene.Wallet->HandReceive = scene.Game->SkillHand;
@@ -230,6 +233,8 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     BoosterScreens::Build(world, game, canvas);
     scene.Home = HomeScreen::Build(world, canvas);
     BuildPictureScreens(world, scene, canvas);
+    // The ranking tab's screen covers the home screen above its tab bar.
+    scene.Rank = RankScreen::Build(world, canvas);
     scene.Result = ResultScreen::Build(world, canvas);
     game.Result = scene.Result;
     scene.Streak = AddController<StreakController>(world, controllers, "StreakController");

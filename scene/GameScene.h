@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "services/ads/DesktopAdProvider.h"
 #include "net/account/UserSettings.h"
+#include "services/ads/DesktopAdProvider.h"
 #include "tools/ToolScene.h"
 
 namespace hexolo {
@@ -25,6 +25,7 @@ class SettingController;
 class HomeController;
 class ResultController;
 class UserController;
+class RankController;
 class ProgressMessages;
 class MessageBanner;
 class StreakController;
@@ -78,6 +79,7 @@ struct GameScene {
     DailyRewardController* Daily = nullptr;
     DrawController* Draw = nullptr;
     CollectionController* Collection = nullptr;
+    RankController* Rank = nullptr;
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world, const SceneOptions& options = {});

@@ -1,15 +1,23 @@
 // Driver commands for the ranking client: waiting for the login, renames and avatar changes,
-// opening the account's pop-ups and pressing their buttons, and the "account" part of `state` (only
-// when a server is configured, so that offline runs answer as they always did).
+// the account's pop-ups, the rank screen and their buttons, and the "account" and "tournament"
+// parts of `state` (only when a server is configured, so that offline runs answer as they
+// always did).
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "meta/home/BottomPanelController.h"
+#include "meta/home/HomeController.h"
 #include "net/account/PopupReAvatar.h"
 #include "net/account/PopupRename.h"
 #include "net/account/RenameCheck.h"
 #include "net/account/UserController.h"
+#include "net/tournament/RankController.h"
+#include "net/tournament/RankSuccess.h"
+#include "net/tournament/SeasonRecords.h"
 #include "sim/Commands.h"
 #include "sim/JsonWriter.h"
 #include "sim/SimArgs.h"
@@ -134,6 +142,78 @@ void Popup(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     out.Key("popup").String(name);
 }
 
+size_t RowsShown() {
+    const RankController* rank = RankController::Instance;
+    size_t rows = 0;
+    if (rank != nullptr)
+        for (const ItemRank* row : rank->Items)
+            if (row->Owner().ActiveSelf()) ++rows;
+    return rows;
+}
+
+// rank: the ranking tab of the home screen, then frames until the list shows (or S seconds).
+void Rank(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
+    SimArgs::Expect(command, 0, 1, "rank [SECONDS]");
+    RankController* rank = RankController::Instance;
+    BottomPanelController* tabs = BottomPanelController::Instance;
+    const HomeController* home = HomeController::Instance;
+    if (rank == nullptr || tabs == nullptr || home == nullptr) throw SimError{"no rank screen"};
+    if (!rank->Owner().ActiveSelf()) {
+        if (!home->Owner().ActiveInHierarchy())
+            throw SimError{"the ranking tab is on the home screen"};
+        tabs->OnButtonSelectItem(BottomPanelController::TabRank);
+        driver.Frame();
+        if (!rank->Owner().ActiveSelf())
+            throw SimError{"the ranking opens from level " +
+                           std::to_string(User().LevelUnlockTournament() + 1)};
+    }
+    const double seconds = WaitSeconds(command, 0);
+    const bool listed = User().Online() && RunPaced(
+                                               driver, [] { return RowsShown() > 0; }, seconds);
+    driver.Frame();
+    out.Key("listed").Bool(listed).Key("rows").Int(static_cast<int64_t>(RowsShown()));
+}
+
+void WriteTournament(JsonWriter& out) {
+    const UserController* user = UserController::GetInstance();
+    if (user == nullptr || !user->Online()) return;
+    const TournamentState& t = user->Tournament();
+    KeyValueStore& store = user->GetWorld().Store();
+    out.Key("tournament").BeginObject();
+    out.Key("seasonId").Int(t.SeasonId());
+    out.Key("mySeasonId").Int(t.CurrentMySeasonId());
+    out.Key("remainingSeconds").Int(static_cast<int64_t>(t.TimeRemainEvent()));
+    out.Key("timeText").String(user->GetTimeRemainTournament());
+    out.Key("score").Int(t.CurrentScore());
+    out.Key("myScore").Int(t.myScore());
+    out.Key("myRank").Int(t.myRank());
+    out.Key("oldSeasonId").Int(t.MySeasonOldId());
+    out.Key("oldRank").Int(t.MyOldRank());
+    out.Key("outbox").BeginArray();
+    for (const int score : ScoreOutbox(store).Scores()) out.Int(score);
+    out.EndArray();
+    out.Key("claimed").BeginArray();
+    for (const int season : store.GetIntArray(ClaimedSeasons::Key)) out.Int(season);
+    out.EndArray();
+    out.Key("list").BeginArray();
+    for (const UserRankData& entry : t.ListRankData()) {
+        out.BeginObject();
+        out.Key("rank").Int(entry.GetRank());
+        out.Key("userId").String(entry.UserId);
+        out.Key("name").String(entry.RealName);
+        out.Key("score").Int(entry.Score);
+        out.Key("avatar").Int(entry.AvatarId);
+        out.EndObject();
+    }
+    out.EndArray();
+    const RankController* rank = RankController::Instance;
+    out.Key("screen").Bool(rank != nullptr && rank->Owner().ActiveSelf());
+    out.Key("rows").Int(static_cast<int64_t>(RowsShown()));
+    out.Key("reward").Bool(RankSuccess::Instance != nullptr &&
+                           RankSuccess::Instance->Owner().ActiveSelf());
+    out.EndObject();
+}
+
 void WriteAccount(JsonWriter& out) {
     const UserController* user = UserController::GetInstance();
     if (user == nullptr || !user->Online()) return;
@@ -159,6 +239,7 @@ void RegisterNetCommands(SimDriver& driver) {
     driver.Register("rename", [d](const SimCommand& c, JsonWriter& o) { Rename(*d, c, o); });
     driver.Register("avatar", [d](const SimCommand& c, JsonWriter& o) { Avatar(*d, c, o); });
     driver.Register("popup", [d](const SimCommand& c, JsonWriter& o) { Popup(*d, c, o); });
+    driver.Register("rank", [d](const SimCommand& c, JsonWriter& o) { Rank(*d, c, o); });
     driver.AddButton(
         "PopupRename.OnButtonRename", [] { return OwnerOf(PopupRename::Instance); },
         "ButtonRename");
@@ -170,7 +251,21 @@ void RegisterNetCommands(SimDriver& driver) {
     driver.AddButton(
         "PopupReAvatar.OnButtonClose", [] { return OwnerOf(PopupReAvatar::Instance); },
         "ButtonClose");
+    const auto rank = [] { return OwnerOf(RankController::Instance); };
+    driver.AddButton("RankController.OnButtonInfo", rank, "ButtonInfo");
+    driver.AddButton("RankController.OnButtonShowReAvatar", rank, "ButtonAvatar");
+    driver.AddButton("RankController.OnButtonShowRename", rank, "ButtonRename");
+    driver.AddButton(
+        "RankController.OnButtonCloseInfo",
+        [] {
+            const RankController* r = RankController::Instance;
+            return r != nullptr ? r->PopupInfo : nullptr;
+        },
+        "ButtonCloseInfo");
+    driver.AddButton(
+        "RankSuccess.OnButtonClaim", [] { return OwnerOf(RankSuccess::Instance); }, "ButtonClaim");
     driver.AddState(WriteAccount);
+    driver.AddState(WriteTournament);
 }
 
 }  // namespace hexolo

@@ -50,9 +50,10 @@ void UserController::Start() {
 }
 
 void UserController::FixedUpdate(float dt) {
-    if (socket_ == nullptr) return;
-    CheckLoginTimeout();
-    socket_->ProcessQueue(dt);
+    if (socket_ != nullptr) {
+        CheckLoginTimeout();
+        socket_->ProcessQueue(dt);
+    }
     SendOutbox();
 }
 

@@ -111,11 +111,17 @@ class UserController : public Component {
     void RequestGetRewardTopOldSeason();
     void ProcessGetListRanks(const std::vector<UserRankData>& ranks,
                              const std::optional<UserRankData>& rankMe);
+    // A claimed reward the server granted: paid once, for ranks 1-20, with the pop-up.
     void ProcessGetRewardTopOldSeason(int32_t rank);
+    // The server's answer to the oldest score report waiting for one.
     void OnScoreReportAnswered(bool accepted);
     void OnRewardRefused(int32_t rewardId);
     void ShowRankLoading();
     void HideRankLoading();
+    // A reward claim went out within the last hour (on the steady clock).
+    bool IsRequestGetRewardTopTournament() const;
+    // Scores sent and not yet answered.
+    int32_t ScoresInFlight() const { return scoresInFlight_; }
 
     CPacketHandler& Handler() { return *handler_; }
     CSocket* Socket() { return socket_.get(); }
@@ -145,6 +151,11 @@ class UserController : public Component {
     TournamentState tournament_;
     SteadyClock::TimePoint loginStarted_{};
     int32_t rejectedLogins_ = 0;
+    int32_t scoresInFlight_ = 0;
+    // The ended season of the claim sent, until its answer comes; -1 for none.
+    int32_t pendingClaimSeason_ = -1;
+    bool rewardRequested_ = false;
+    SteadyClock::TimePoint rewardRequestedAt_{};
     std::unique_ptr<CPacketHandler> handler_;
     // Last: its thread ends (and no completion can touch the flags) before the rest goes.
     std::unique_ptr<CSocket> socket_;

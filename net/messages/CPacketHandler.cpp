@@ -167,6 +167,8 @@ void CPacketHandler::ProcessLoginResult(const LoginResult& result) {
 void CPacketHandler::ProcessRename(const RenameReply& reply) {
     HideWaiting();
     if (reply.Result != CCommon::RESULT_OK) return;
+    // A reply cut short names nobody: it must not erase the player's name.
+    if (CountUtf8Characters(reply.UserName) < UserController::UserNameMinLength) return;
     user_.SetUserName(reply.UserName);
     user_.RefreshName();
 }

@@ -9,9 +9,13 @@
 
 #include "engine/platform/Log.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "meta/home/BottomPanelController.h"
+#include "meta/result/ResultController.h"
 #include "meta/settings/SettingController.h"
 #include "meta/wallet/CurrencyManager.h"
 #include "net/account/UserController.h"
+#include "net/tournament/RankController.h"
 #include "play/GameController.h"
 #include "scene/GameScene.h"
 #include "server/store/SqliteServerStore.h"
@@ -126,6 +130,29 @@ TEST_F(ServerLinkTest, AKilledServerCostsNothingAndTheGameReconnectsWithinOneLog
     ASSERT_GE(took, 0);
     EXPECT_LE(took, kLoginPeriod + 0.5);
     EXPECT_TRUE(game().IsPlaying);
+}
+
+TEST_F(ServerLinkTest, AWonLevelShowsItsScoreInThePlayersRankList) {
+    BuildScene();
+    store.SetInt("FirstOpen", 1);
+    game().LevelRecordSource = [](int32_t) { return std::string("0;10;5;13,15"); };
+    game().ShowLevel(9);
+    ASSERT_GE(FramesUntil([&] { return user().IsLogined() && user().IsEventMyTournament(); }), 0);
+    game().CurrentScore = 10;
+    game().SetTextScore();  // the target is reached: won
+    ASSERT_GE(FramesUntil([&] { return user().Tournament().CurrentScore() == 10; }), 0);
+
+    game().Result->OnButtonHome();
+    Step(60);
+    BottomPanelController::Instance->OnButtonSelectItem(BottomPanelController::TabRank);
+    RankController& rank = *scene.Rank;
+    ASSERT_GE(FramesUntil([&] { return rank.Items[0]->Owner().ActiveSelf(); }), 0);
+    const std::optional<UserRankData>& mine = user().Tournament().MyRankData();
+    ASSERT_TRUE(mine.has_value());
+    EXPECT_EQ(mine->Score, 10);
+    EXPECT_EQ(mine->UserId, user().UserId());
+    EXPECT_EQ(rank.RankMe->TextCup->GetText(), "10");
+    EXPECT_EQ(rank.Items[static_cast<size_t>(mine->Rank)]->TextCup->GetText(), "10");
 }
 
 }  // namespace

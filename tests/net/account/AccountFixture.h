@@ -17,6 +17,7 @@
 #include "net/account/AccountScreens.h"
 #include "net/account/UserController.h"
 #include "net/messages/CPacketHandler.h"
+#include "net/tournament/RankScreen.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/net/NetTestSupport.h"
 #include "tests/support/net/RawSocket.h"
@@ -31,6 +32,8 @@ class TestNetHost : public NetHost {
     std::string NameFieldText;
     int32_t CoinsCredited = 0;  // stored
     int32_t CoinsFlown = 0;     // shown flying in
+    int32_t InfiniteLivesMinutes = 0;
+    int32_t InfiniteLivesGrants = 0;
 
     void RewardCoins(int32_t amount, Object* from) override {
         CreditCoinsInFlight(amount);
@@ -43,10 +46,16 @@ class TestNetHost : public NetHost {
     bool LevelPlaying() const override { return false; }
     std::string NameField() const override { return NameFieldText; }
     void SetNameField(const std::string& name) override { NameFieldText = name; }
+    void GrantInfiniteLives(int32_t minutes) override {
+        InfiniteLivesMinutes += minutes;
+        ++InfiniteLivesGrants;
+    }
+    int32_t ShownCoins() const override { return CoinsFlown; }
 };
 
-// A UserController with its pop-ups on a canvas, offline (requests captured in `sent`, replies
-// fed straight to the handler) or connected to a server on loopback, with the log captured.
+// A UserController with its pop-ups and the rank screen on a canvas, offline (requests captured in
+// `sent`, replies fed straight to the handler) or connected to a server on loopback, with the log
+// captured.
 class AccountFixture : public WorldFixture {
   protected:
     void SetUp() override {
@@ -81,6 +90,7 @@ class AccountFixture : public WorldFixture {
     // lands in `sent`.
     UserController& Build(UserSettings settings = {}) {
         Object* canvas = &Canvas::Create(world(), "Canvas")->Owner();
+        RankScreen::Build(world(), canvas);
         AccountScreens::Build(world(), canvas);
         const bool offline = !settings.Server;
         user = world().CreateObject("UserController")->AddComponent<UserController>(settings);
