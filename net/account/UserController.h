@@ -120,7 +120,7 @@ class UserController : public Component {
     void HideRankLoading();
     // A reward claim went out within the last hour (on the steady clock).
     bool IsRequestGetRewardTopTournament() const;
-    // Scores sent and not yet answered.
+    // Scores sent and not yet answered (one at most).
     int32_t ScoresInFlight() const { return scoresInFlight_; }
 
     CPacketHandler& Handler() { return *handler_; }
@@ -132,7 +132,8 @@ class UserController : public Component {
     void StartTournamentRoutines();
     Routine CountDown();
     Routine RequestPacing();
-    // Tournament scores waiting for the server, sent once a season is known.
+    // The oldest tournament score waiting for the server, sent once a season is known and the
+    // previous report is answered and far enough back.
     void SendOutbox();
     void RefreshRankName();
     void RefreshRankAvatar();
@@ -152,6 +153,8 @@ class UserController : public Component {
     SteadyClock::TimePoint loginStarted_{};
     int32_t rejectedLogins_ = 0;
     int32_t scoresInFlight_ = 0;
+    bool reportedOnce_ = false;
+    SteadyClock::TimePoint lastScoreReport_{};
     // The ended season of the claim sent, until its answer comes; -1 for none.
     int32_t pendingClaimSeason_ = -1;
     bool rewardRequested_ = false;

@@ -61,16 +61,19 @@ void UserController::UpdateScoreTournament(int32_t score) {
 
 void UserController::SendOutbox() {
     if (!IsLogined()) {
-        // Unanswered reports of a lost connection go again after the next login.
+        // An unanswered report of a lost connection goes again after the next login.
         scoresInFlight_ = 0;
         return;
     }
-    if (!IsEventMyTournament()) return;
+    if (scoresInFlight_ > 0 || !IsEventMyTournament()) return;
     const std::vector<int> scores = ScoreOutbox(GetWorld().Store()).Scores();
-    for (size_t i = static_cast<size_t>(scoresInFlight_); i < scores.size(); ++i) {
-        handler_->RequestUpdateScoreTournament(scores[i]);
-        ++scoresInFlight_;
-    }
+    if (scores.empty()) return;
+    const std::chrono::duration<double> since = clock_.Now() - lastScoreReport_;
+    if (reportedOnce_ && since.count() < settings_.ScoreReportSpacing) return;
+    handler_->RequestUpdateScoreTournament(scores.front());
+    scoresInFlight_ = 1;
+    reportedOnce_ = true;
+    lastScoreReport_ = clock_.Now();
 }
 
 void UserController::OnScoreReportAnswered(bool accepted) {

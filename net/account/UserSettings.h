@@ -22,6 +22,9 @@ struct UserSettings {
     // Logins refused for a wrong password this many times in a row make the game register a new
     // account: the stored one is of no use any more.
     int32_t RejectedLoginsBeforeRegister = 3;
+    // Tournament scores go one at a time, this many seconds apart at least: a server counts the
+    // reports of a minute, and scores saved up offline must not run into its limit.
+    double ScoreReportSpacing = 7.0;
     // Both may be null: the system's steady clock and the game's log.
     const SteadyClock* Clock = nullptr;
     NetLog* Log = nullptr;

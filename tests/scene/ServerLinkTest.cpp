@@ -16,6 +16,7 @@
 #include "meta/wallet/CurrencyManager.h"
 #include "net/account/UserController.h"
 #include "net/tournament/RankController.h"
+#include "net/tournament/RankSuccess.h"
 #include "play/GameController.h"
 #include "scene/GameScene.h"
 #include "server/store/SqliteServerStore.h"
@@ -32,7 +33,13 @@ class ServerLinkTest : public WorldFixture {
         WorldFixture::SetUp();
         Log::SetEcho(false);
         dir = ScratchDir();
-        StartServer(0);
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The season test plays through seasons of a few seconds.
+        if (std::string(test->name()).find("Season") != std::string::npos) {
+            StartServer(0, {"--season-length", "4", "--season-check-interval", "100"});
+        } else {
+            StartServer(0);
+        }
     }
 
     void TearDown() override {
@@ -42,12 +49,24 @@ class ServerLinkTest : public WorldFixture {
         Log::SetEcho(true);
     }
 
-    void StartServer(uint16_t onPort) {
-        server = std::make_unique<ServerProcess>(
-            std::vector<std::string>{"--port", std::to_string(onPort), "--data-dir", dir.string(),
-                                     "--hash-passes", "1", "--hash-memory-kib", "8", "--quiet"});
+    void StartServer(uint16_t onPort, std::vector<std::string> more = {}) {
+        std::vector<std::string> args{
+            "--port", std::to_string(onPort), "--data-dir", dir.string(), "--hash-passes",
+            "1",      "--hash-memory-kib",    "8",          "--quiet"};
+        args.insert(args.end(), more.begin(), more.end());
+        server = std::make_unique<ServerProcess>(std::move(args));
         port = server->ReadPort();
         ASSERT_NE(port, 0);
+    }
+
+    // Level `level` with a target of ten, won.
+    void WinLevel(int32_t level) {
+        store.SetInt("FirstOpen", 1);
+        game().LevelRecordSource = [](int32_t) { return std::string("0;10;5;13,15"); };
+        game().ShowLevel(level);
+        Step(30);
+        game().CurrentScore = 10;
+        game().SetTextScore();
     }
 
     void BuildScene(double loginPeriod = 60.0) {
@@ -153,6 +172,51 @@ TEST_F(ServerLinkTest, AWonLevelShowsItsScoreInThePlayersRankList) {
     EXPECT_EQ(mine->UserId, user().UserId());
     EXPECT_EQ(rank.RankMe->TextCup->GetText(), "10");
     EXPECT_EQ(rank.Items[static_cast<size_t>(mine->Rank)]->TextCup->GetText(), "10");
+}
+
+// Seasons of four seconds: the season the player scored in ends, the reward of its top ranks is
+// claimed when the rank screen opens and paid once, with the pop-up; after a restart the season
+// is not paid again.
+TEST_F(ServerLinkTest, AnEndedSeasonPaysItsRewardOnceAndNeverAgainAfterARestart) {
+    BuildScene();
+    game().LevelRecordSource = [](int32_t) { return std::string("0;10;5;13,15"); };
+    game().ShowLevel(9);
+    ASSERT_GE(FramesUntil([&] { return user().IsLogined() && user().IsEventMyTournament(); }), 0);
+    const int32_t season = user().Tournament().SeasonId();
+    WinLevel(9);
+    ASSERT_GE(FramesUntil([&] { return user().Tournament().CurrentScore() == 10; }), 0);
+    // The season ends; the server tells of it (the first in the group, alone in it).
+    ASSERT_GE(FramesUntil([&] { return user().Tournament().MySeasonOldId() >= 0; }), 0);
+    const int32_t ended = user().Tournament().MySeasonOldId();
+    EXPECT_GE(ended, season);
+    EXPECT_EQ(user().Tournament().MyOldRank(), 1);
+
+    game().Result->OnButtonHome();
+    Step(60);
+    const int32_t coinsBefore = store.GetInt("CurrencyCoin");
+    BottomPanelController::Instance->OnButtonSelectItem(BottomPanelController::TabRank);
+    ASSERT_GE(FramesUntil([] { return RankSuccess::Instance->Owner().ActiveSelf(); }), 0);
+    EXPECT_EQ(RankSuccess::Instance->CountCoin, 200);
+    EXPECT_EQ(store.GetInt("CurrencyCoin"), coinsBefore + 200);
+    EXPECT_EQ(user().Tournament().MySeasonOldId(), -1);
+    RankSuccess::Instance->OnButtonClaim();
+    Step(120);
+    EXPECT_EQ(CurrencyManager::Instance->Coin, coinsBefore + 200);
+
+    scene.TearDown(world());
+    Restart();
+    BuildScene();
+    store.SetInt("FirstOpen", 1);
+    game().ShowLevel(10);
+    ASSERT_GE(FramesUntil([&] { return user().IsLogined() && user().IsEventMyTournament(); }), 0);
+    FramesUntil([] { return false; }, 1.0);
+    EXPECT_NE(user().Tournament().MySeasonOldId(), ended);
+    game().OnButtonHome();
+    Step(60);
+    BottomPanelController::Instance->OnButtonSelectItem(BottomPanelController::TabRank);
+    FramesUntil([] { return false; }, 1.5);
+    EXPECT_FALSE(RankSuccess::Instance->Owner().ActiveSelf());
+    EXPECT_EQ(store.GetInt("CurrencyCoin"), coinsBefore + 200);
 }
 
 }  // namespace

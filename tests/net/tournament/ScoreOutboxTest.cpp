@@ -28,14 +28,19 @@ TEST_F(ScoreOutboxTest, AScoreEarnedOfflineIsSentAfterTheNextLogin) {
 
     EnterSeason();
     Step(2);
-    EXPECT_EQ(Reported(), (std::vector<int32_t>{40, 25}));
+    EXPECT_EQ(Reported(), std::vector<int32_t>{40});  // one at a time
     Step(5);
-    EXPECT_EQ(Reported().size(), 2u);  // sent once, however many ticks pass
+    EXPECT_EQ(Reported().size(), 1u);  // sent once, however many ticks pass
 
     EXPECT_EQ(user->Tournament().CurrentScore(), 0);
     Answer(CCommon::RESULT_OK);
     EXPECT_EQ(user->Tournament().CurrentScore(), 40);
     EXPECT_EQ(Outbox(), (std::vector<int>{25}));
+    Step(2);
+    EXPECT_EQ(Reported().size(), 1u);  // the next one keeps its distance
+    steady.Advance(std::chrono::seconds(7));
+    Step(2);
+    EXPECT_EQ(Reported(), (std::vector<int32_t>{40, 25}));
     Answer(CCommon::RESULT_OK);
     EXPECT_EQ(user->Tournament().CurrentScore(), 65);
     EXPECT_TRUE(Outbox().empty());
@@ -59,6 +64,7 @@ TEST_F(ScoreOutboxTest, AReportLostWithItsConnectionGoesAgain) {
     user->LoginFail();  // the connection went before the answer came
     Step(2);
     EnterSeason();
+    steady.Advance(std::chrono::seconds(7));
     Step(2);
     EXPECT_EQ(Reported(), (std::vector<int32_t>{30, 30}));
     Answer(CCommon::RESULT_OK);
