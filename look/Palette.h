@@ -21,9 +21,8 @@ inline constexpr Color kLocked = Color::FromHex(0x5A5F6B);
 inline constexpr Color kLockedSoft = Color::FromHex(0x6B7385);
 inline constexpr Color kWood = Color::FromHex(0xA0703F);
 inline constexpr Color kIce = Color::FromHex(0x9FDCF7);
-// Reward chests and the avatar placeholder.
+// Reward chests.
 inline constexpr Color kSilver = Color::FromHex(0xB9C3D3);
-inline constexpr Color kSkin = Color::FromHex(0xF2C18D);
 // The colouring pictures: the paper under them, their ink, the draw key (its lower edge and its
 // pressed face) and the shadow of a picture card.
 inline constexpr Color kPaper = Color::FromHex(0xFFFBF2);
@@ -31,6 +30,8 @@ inline constexpr Color kInk = Color::FromHex(0x3B2A3A);
 inline constexpr Color kPlayDeep = Color::FromHex(0x22693F);
 inline constexpr Color kPlayPressed = Color::FromHex(0x34A262);
 inline constexpr Color kGoldDeep = Color::FromHex(0x946A26);
+// Highlighted words inside a text.
+inline constexpr Color kYellow = Color::FromHex(0xFFD54A);
 // Dim layers behind popups and screens.
 inline constexpr float kDimAlpha = 0.6f;
 inline constexpr float kDeepDimAlpha = 0.7f;

@@ -38,7 +38,12 @@
 #include "meta/wallet/WalletScreen.h"
 #include "meta/wheel/WheelScreen.h"
 #include "meta/wheel/WheelSpinController.h"
+#include "net/account/AccountScreens.h"
+#include "net/account/PopupNotification.h"
 #include "net/account/UserController.h"
+#include "net/messages/CPacketHandler.h"
+#include "net/tournament/RankController.h"
+#include "net/tournament/RankScreen.h"
 #include "play/GameController.h"
 #include "play/LevelScene.h"
 #include "play/TouchController.h"
@@ -84,10 +89,19 @@ constexpr const char* kPrivacyPage = "/Hexolo/privacy.html";
 constexpr const char* kProjectPage = "Hexolo/about.html";
 
 // The settings panels call back into the level; the home screen's gear opens the panel. Their
-// links open in the web page view.
+// links open in the web page view. The name field is the account's: it shows the stored name
+// and sends renames.
 void ConnectSettings(GameScene& scene) {
     GameController* game = scene.Game;
+    UserController* user = scene.User;
     scene.Settings->GoHome = [game] { game->OnButtonHome(); };
+    scene.Settings->UserName = [user] { return user->UserName(); };
+    scene.Settings->RequestRename = [user](const std::string& name) {
+        user->Handler().RequestRename(name);
+    };
+    scene.Settings->ShowMessage = [](const std::string& message) {
+        if (PopupNotification::Instance != nullptr) PopupNotification::Instance->Show(message);
+    };
     if (scene.Settings->PrivacyPolicyUrl.empty()) scene.Settings->PrivacyPolicyUrl = kPrivacyPage;
     scene.Settings->OpenUrl = [](const std::string& url) {
         if (WebviewCreate::Instance != nullptr) WebviewCreate::Instance->Open(url);
@@ -116,10 +130,17 @@ void AddAnalytics(World& world, Object* controllers, const SceneOptions& options
                                        std::move(attribution));
 }
 
+// The screens that show the player's avatar read it from the account.
+void ConnectAccount(GameScene& scene) {
+    UserController* user = scene.User;
+    scene.Streak->AvatarId = [user] { return user->AvatarId(); };
+}
+
 // The wallet's fly-in effects land on the booster buttons of the level screen, and coins on the
 // counter of the streak tower or the home screen while one of them shows.
 void ConnectWallet(GameScene& scene) {
-    scene.Wallet->CoinReceiveScreens = {scene.Streak->CoinIcon, scene.Home->CoinIcon};
+    scene.Wallet->CoinReceiveScreens = {scene.Streak->CoinIcon, scene.Rank->CoinIcon,
+                                        scene.Home->CoinIcon};
     scene.Wallet->HammerReceive = scene.Game->SkillHammer;
     scene.Wallet->SpawnReceive = scene.Game->SkillSpawn;
     scene.Wallet->HandReceive = scene.Game->SkillHand;
@@ -181,7 +202,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     AddController<RemoteConfigController>(
         world, controllers, "RemoteConfigController",
         std::make_unique<JsonRemoteConfigSource>(options.RemoteConfigFile));
-    scene.User = AddController<UserController>(world, controllers, "UserController");
+    scene.User = AddController<UserController>(world, controllers, "UserController", options.Net);
     AddAnalytics(world, controllers, options);
     const std::filesystem::path pages = PagesDir(options);
     auto* rating =
@@ -212,6 +233,8 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     BoosterScreens::Build(world, game, canvas);
     scene.Home = HomeScreen::Build(world, canvas);
     BuildPictureScreens(world, scene, canvas);
+    // The ranking tab's screen covers the home screen above its tab bar.
+    scene.Rank = RankScreen::Build(world, canvas);
     scene.Result = ResultScreen::Build(world, canvas);
     game.Result = scene.Result;
     scene.Streak = AddController<StreakController>(world, controllers, "StreakController");
@@ -227,6 +250,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     WheelScreen::Build(world, *scene.Wheel, canvas);
     DailyScreen::Build(world, *scene.Daily, canvas);
     ConnectWallet(scene);
+    ConnectAccount(scene);
     LivesScreen::Build(world, *lives, canvas);
     SettingsScreen::Build(world, *scene.Settings, canvas);
     if (Object* overlay = game.CanvasSetting->Owner().FindChild("Panel"))
@@ -236,6 +260,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
                      LocalPages(pages, CacheDir(options)));
     ConnectSettings(scene);
     BreakScreen::Build(world, canvas);
+    AccountScreens::Build(world, canvas);
     WalletScreen::BuildFlyLayer(world, *scene.Wallet, canvas);
     // The ad network's own panels cover everything.
     DesktopAdScreen::Build(world, canvas);

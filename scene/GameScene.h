@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/account/UserSettings.h"
 #include "services/ads/DesktopAdProvider.h"
 #include "tools/ToolScene.h"
 
@@ -24,6 +25,7 @@ class SettingController;
 class HomeController;
 class ResultController;
 class UserController;
+class RankController;
 class ProgressMessages;
 class MessageBanner;
 class StreakController;
@@ -46,6 +48,8 @@ struct SceneOptions {
     std::filesystem::path PagesDir;
     // Makes the notification scheduler; empty: the desktop's, writing to the log only.
     std::function<std::unique_ptr<NotificationScheduler>()> Notifications;
+    // The ranking server and the login pace; without a server the game stays offline.
+    UserSettings Net;
 };
 
 // The whole app scene, built the same way by the windowed game, the headless driver and the
@@ -75,6 +79,7 @@ struct GameScene {
     DailyRewardController* Daily = nullptr;
     DrawController* Draw = nullptr;
     CollectionController* Collection = nullptr;
+    RankController* Rank = nullptr;
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world, const SceneOptions& options = {});

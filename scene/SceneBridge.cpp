@@ -61,4 +61,14 @@ void SceneBridge::SetNameField(const std::string& name) {
     if (settings != nullptr && settings->TextName != nullptr) settings->TextName->SetText(name);
 }
 
+void SceneBridge::GrantInfiniteLives(int32_t minutes) {
+    if (CurrencyManager* wallet = CurrencyManager::Instance)
+        wallet->SetInfiHeart(static_cast<float>(minutes));
+}
+
+int32_t SceneBridge::ShownCoins() const {
+    const CurrencyManager* wallet = CurrencyManager::Instance;
+    return wallet != nullptr ? wallet->Coin : 0;
+}
+
 }  // namespace hexolo

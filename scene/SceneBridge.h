@@ -21,6 +21,8 @@ class SceneBridge : public Component, public NetHost {
     bool LevelPlaying() const override;
     std::string NameField() const override;
     void SetNameField(const std::string& name) override;
+    void GrantInfiniteLives(int32_t minutes) override;
+    int32_t ShownCoins() const override;
 };
 
 }  // namespace hexolo

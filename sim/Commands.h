@@ -24,6 +24,9 @@ void RegisterStreakCommands(SimDriver& driver);   // the streak tower's buttons 
 void RegisterServicesCommands(SimDriver& driver);
 void RegisterDrawingCommands(SimDriver& driver);     // pencils, draw-hold; the drawing screen
 void RegisterCollectionCommands(SimDriver& driver);  // the collection's buttons and state
+// wait-login, net-wait, rename, avatar, popup, rank; the pop-ups' and the rank screen's buttons;
+// the account and tournament parts of state (online only)
+void RegisterNetCommands(SimDriver& driver);
 
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);

@@ -17,6 +17,7 @@
 #include "meta/lives/BuyHeart.h"
 #include "meta/result/ResultController.h"
 #include "meta/wallet/CurrencyManager.h"
+#include "net/tournament/RankController.h"
 #include "play/GameController.h"
 #include "scene/GameScene.h"
 #include "sim/Commands.h"
@@ -41,6 +42,7 @@ std::string ScreenName(const GameScene& scene) {
     const GameController& game = *scene.Game;
     if (Shown(game.Result)) return "result";
     if (game.Group != nullptr && Shown(&game.Group->Owner())) return "level";
+    if (Shown(RankController::Instance)) return "rank";
     if (Shown(scene.Draw)) return "draw";
     if (Shown(scene.Collection)) return "collection";
     if (Shown(HomeController::Instance)) return "home";

@@ -129,6 +129,7 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterServicesCommands(driver);
     RegisterDrawingCommands(driver);
     RegisterCollectionCommands(driver);
+    RegisterNetCommands(driver);
 }
 
 }  // namespace hexolo

@@ -3,6 +3,9 @@
 //
 //   hexolo-sim [--store PATH] [--seed N] [--now "MM/dd/yyyy HH:mm:ss"] [--dev] [--data-dir DIR]
 //              [--ads fill|none|fail|slow] [--remote-config FILE]
+//              [--server HOST:PORT] [--login-period SECONDS]
+//
+// Without --server the game stays offline, so that runs are the same every time.
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +20,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "net/connection/ServerAddress.h"
 #include "scene/GameScene.h"
 #include "sim/SimCommand.h"
 #include "sim/SimDriver.h"
@@ -37,7 +41,8 @@ int Usage(const std::string& problem) {
     std::cerr << "hexolo-sim: " << problem << "\n"
               << "usage: hexolo-sim [--store PATH] [--seed N] [--now \"MM/dd/yyyy HH:mm:ss\"] "
                  "[--dev] [--data-dir DIR]\n"
-                 "                  [--ads fill|none|fail|slow] [--remote-config FILE]\n";
+                 "                  [--ads fill|none|fail|slow] [--remote-config FILE]\n"
+                 "                  [--server HOST:PORT] [--login-period SECONDS]\n";
     return 2;
 }
 
@@ -75,6 +80,13 @@ int main(int argc, char** argv) {
         } else if (arg == "--remote-config") {
             if (value.empty()) return Usage("--remote-config needs a file name");
             options.Scene.RemoteConfigFile = value;
+        } else if (arg == "--server") {
+            options.Scene.Net.Server = ParseServerAddress(value);
+            if (!options.Scene.Net.Server) return Usage("--server needs HOST:PORT, not " + value);
+        } else if (arg == "--login-period") {
+            const auto seconds = ParseSimInteger(value);
+            if (!seconds || *seconds < 1) return Usage("bad login period: " + value);
+            options.Scene.Net.LoginPeriod = static_cast<double>(*seconds);
         } else if (arg == "--now") {
             options.Now = ParseDateTime(value);
             if (!options.Now) return Usage("bad date-time: " + value);

@@ -29,6 +29,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "meta/home/HomeController.h"
 #include "meta/settings/SoundController.h"
+#include "net/connection/ServerAddress.h"
 #include "play/GameController.h"
 #include "scene/GameScene.h"
 #include "services/notifications/DesktopNotificationScheduler.h"
@@ -47,7 +48,7 @@ constexpr const char* kUsage =
     "usage: hexolo [options]\n"
     "  --data-dir DIR        where progress and the log are kept (default: the user data folder)\n"
     "  --seed N              seed of the game's random numbers\n"
-    "  --server HOST:PORT    the ranking server\n"
+    "  --server HOST:PORT    the ranking server (default 127.0.0.1:4446)\n"
     "  --screenshot FILE     write a PNG of the last frame and exit (with --frames)\n"
     "  --frames N            run N frames, then exit\n"
     "  --window WxH          the window's size (default 540x960)\n"
@@ -62,10 +63,12 @@ constexpr const char* kUsage =
     "  --remote-config FILE  the remote settings (default: remote-config.json in the data folder)\n"
     "  --help                show this text\n";
 
+constexpr const char* kDefaultServer = "127.0.0.1:4446";
+
 struct Options {
     std::filesystem::path DataDir;
     std::optional<uint64_t> Seed;
-    std::string Server;
+    std::string Server = kDefaultServer;
     std::filesystem::path Screenshot;
     int Frames = -1;
     WindowOptions Window;
@@ -93,11 +96,9 @@ T Number(std::string_view flag, std::string_view text, T min) {
 }
 
 void CheckServer(std::string_view text) {
-    size_t colon = text.rfind(':');
-    if (colon == std::string_view::npos || colon == 0)
-        throw BadOption{"--server needs HOST:PORT, not '" + std::string(text) + "'"};
-    int port = Number<int>("--server port", text.substr(colon + 1), 1);
-    if (port > 65535) throw BadOption{"--server port must be at most 65535"};
+    if (!ParseServerAddress(text))
+        throw BadOption{"--server needs HOST:PORT with a port of 1 to 65535, not '" +
+                        std::string(text) + "'"};
 }
 
 // nullopt after --help.
@@ -199,7 +200,7 @@ int Run(const Options& options) {
     std::filesystem::create_directories(dataDir, ec);
     Log::OpenFile(dataDir / "hexolo.log");
     Log::Info("hexolo starting, data in " + dataDir.string());
-    if (!options.Server.empty()) Log::Info("ranking server " + options.Server);
+    Log::Info("ranking server " + options.Server);
 
     std::unique_ptr<SqliteStore> store = SqliteStore::Open(dataDir / "hexolo.db");
     if (!store) {
@@ -245,6 +246,7 @@ int Run(const Options& options) {
             options.RemoteConfig.empty() ? dataDir / "remote-config.json" : options.RemoteConfig;
         sceneOptions.DataDir = dataDir;
         sceneOptions.Notifications = DesktopNotifications;
+        sceneOptions.Net.Server = ParseServerAddress(options.Server);
         scene = GameScene::Build(world, sceneOptions);
         if (scene.Sound != nullptr) scene.Sound->Player = &audio;
         // --level is a developer's shortcut past the home screen.

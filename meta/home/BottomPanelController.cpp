@@ -10,6 +10,7 @@
 #include "meta/home/HomeController.h"
 #include "meta/home/ItemBottom.h"
 #include "net/account/UserController.h"
+#include "net/tournament/RankController.h"
 
 namespace hexolo {
 
@@ -65,7 +66,8 @@ int32_t BottomPanelController::CurrentLevel() const {
 }
 
 bool BottomPanelController::ScreenReady(int32_t id) {
-    return id == TabHome || (id == TabCollection && CollectionController::Instance != nullptr);
+    return id == TabHome || (id == TabCollection && CollectionController::Instance != nullptr) ||
+           (id == TabRank && RankController::Instance != nullptr);
 }
 
 void BottomPanelController::OnButtonSelectItem(int32_t Id) {
@@ -99,6 +101,7 @@ void BottomPanelController::OpenScreen(int32_t id) {
     if (home != nullptr && home->BoardHeart != nullptr) home->BoardHeart->SetActive(false);
     if (id == TabCollection && CollectionController::Instance != nullptr)
         CollectionController::Instance->Show();
+    if (id == TabRank && RankController::Instance != nullptr) RankController::Instance->Show();
 }
 
 void BottomPanelController::CloseScreen(int32_t id) {
@@ -106,6 +109,7 @@ void BottomPanelController::CloseScreen(int32_t id) {
     if (id == TabHome && home != nullptr) home->Hide([] {});
     if (id == TabCollection && CollectionController::Instance != nullptr)
         CollectionController::Instance->Hide();
+    if (id == TabRank && RankController::Instance != nullptr) RankController::Instance->Hide();
 }
 
 }  // namespace hexolo

@@ -39,8 +39,8 @@ class BottomPanelController : public Component {
   private:
     ItemBottom* Item(int32_t id) const;
     int32_t CurrentLevel() const;
-    // Whether the tab's screen exists in this build; the ranking screen does not yet, so its
-    // tab only says it is coming.
+    // Whether the tab's screen exists in this build (the scene makes them); a tab without one
+    // only says it is coming.
     static bool ScreenReady(int32_t id);
     void OpenScreen(int32_t id);
     void CloseScreen(int32_t id);

@@ -11,6 +11,8 @@
 #include "meta/lives/BuyHeart.h"
 #include "meta/settings/SoundController.h"
 #include "meta/wallet/CurrencyManager.h"
+#include "net/account/UserController.h"
+#include "net/messages/CPacketHandler.h"
 #include "services/ads/PluginController.h"
 
 namespace hexolo {
@@ -56,9 +58,17 @@ void ResultController::ShowPanels(bool win, bool lose, bool saveLife) {
     SetShown(ObjectSaveLife, saveLife);
 }
 
+// The tournament counts a level's score once, however often restart is pressed.
+void ResultController::ReportTournamentScore() {
+    if (scoreReported_) return;
+    scoreReported_ = true;
+    if (UserController* user = UserController::GetInstance()) user->UpdateScoreTournament(Score());
+}
+
 void ResultController::Show(bool isWin) {
     IsWin = isWin;
     ++CountShow;
+    scoreReported_ = false;
     Owner().SetActive(true);
     if (ButtonAddCoin != nullptr) ButtonAddCoin->Owner().SetActive(true);
     Group().Alpha = 0;
@@ -71,6 +81,9 @@ void ResultController::Show(bool isWin) {
             wallet->SetCoinPiggy(WinPiggyCoins);
             wallet->SetPencilCollect(score);
         }
+        if (CPacketHandler::Instance != nullptr)
+            CPacketHandler::Instance->RequestUpdateScore(Level());
+        ReportTournamentScore();
     } else {
         ShowPanels(false, false, true);
     }
@@ -139,6 +152,7 @@ void ResultController::CloseRestart() {
 void ResultController::OnButtonRestart() {
     PlayClick();
     DropSavedLevel();
+    ReportTournamentScore();
     const CurrencyManager* wallet = CurrencyManager::Instance;
     if (wallet != nullptr && wallet->Heart <= 0) {
         if (BuyHeart::Instance != nullptr) BuyHeart::Instance->Show();
@@ -153,6 +167,7 @@ void ResultController::OnButtonRestart() {
 void ResultController::OnButtonHome() {
     PlayClick();
     DropSavedLevel();
+    if (!IsWin) ReportTournamentScore();
     Hide([this] {
         Close();
         LevelFlow* flow = LevelFlow::Instance;

@@ -52,9 +52,12 @@ class ResultController : public Panel {
     void WatchAddCoin();
 
   private:
+    void ReportTournamentScore();
     // Gone at once, no fade.
     void Close();
     void ShowPanels(bool win, bool lose, bool saveLife);
+
+    bool scoreReported_ = false;
 };
 
 }  // namespace hexolo

@@ -27,14 +27,6 @@ void PlayClick() {
     if (SoundController::Instance != nullptr) SoundController::Instance->PlaySoundClick();
 }
 
-// Characters, not bytes: a name may hold letters outside ASCII.
-size_t CodePoints(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 }  // namespace
 
 SettingController::SettingController(const KeyValueStore& store) {
@@ -142,14 +134,12 @@ void SettingController::Rename() {
     if (TextName == nullptr) return;
     const std::string& text = TextName->GetText();
     // Without an account the player has no name yet: an untouched empty field is no rename.
-    if (text == (UserName ? UserName() : std::string())) return;
-    const size_t length = CodePoints(text);
-    if (length > MaxNameLength) {
-        if (ShowMessage) ShowMessage(NameTooLong);
-    } else if (length < MinNameLength) {
-        if (ShowMessage) ShowMessage(NameTooShort);
-    } else if (RequestRename) {
-        RequestRename(text);
+    const RenameCheck::Verdict verdict =
+        RenameCheck::Check(text, UserName ? UserName() : std::string());
+    if (verdict == RenameCheck::Verdict::Send) {
+        if (RequestRename) RequestRename(text);
+    } else if (verdict != RenameCheck::Verdict::Unchanged) {
+        if (ShowMessage) ShowMessage(RenameCheck::Message(verdict));
     }
 }
 

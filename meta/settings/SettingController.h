@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/Vibrator.h"
+#include "net/account/RenameCheck.h"
 
 namespace hexolo {
 
@@ -19,10 +20,8 @@ class Object;
 class SettingController : public Component {
   public:
     static constexpr float FadeTime = 0.3f;
-    static constexpr size_t MinNameLength = 3;
-    static constexpr size_t MaxNameLength = 10;
-    static constexpr const char* NameTooLong = "Name must not exceed 10 characters!";
-    static constexpr const char* NameTooShort = "Name must have 3 or more characters!";
+    static constexpr const char* NameTooLong = RenameCheck::TooLongText;
+    static constexpr const char* NameTooShort = RenameCheck::TooShortText;
 
     static SettingController* Instance;
     static int32_t Sound;
@@ -74,7 +73,7 @@ class SettingController : public Component {
     void OnButtonChinhSach();
     void Haptic();        // light: 10 ms
     void HapticMedium();  // medium: 20 ms
-    // Sends the field's name to the server when it changed and is 3 to 10 characters long.
+    // Sends the field's name to the server when it changed and passes the rename check.
     void Rename();
     // The field shows the player's current name.
     void UpdateName();

@@ -42,28 +42,6 @@ Object* SwitchRow(World& world, Object* box, std::string name, std::string capti
     return &button->Owner();
 }
 
-// A refused name is told on a banner just under the panel that fades after a while.
-std::function<void(const std::string&)> NameMessage(World& world, Object* box) {
-    CanvasGroup* banner = W::Layer(world, "Notification", box);
-    RectTransform* rect = banner->Owner().GetComponent<RectTransform>();
-    rect->SetAnchors(kCentre, kCentre);
-    rect->SetSize({780, 120});
-    rect->SetAnchoredPosition({0, -650});  // just under the panel
-    W::AddImage(rect, kBar);
-    Text* text = W::AddText(W::Full(world, "Text", &banner->Owner()), "", 36);
-    banner->Owner().SetActive(false);
-    return [&world, banner, text](const std::string& message) {
-        constexpr float kShown = 2.f, kFade = 0.3f;
-        text->SetText(message);
-        banner->Owner().SetActive(true);
-        world.Tweens().Cancel(static_cast<const HasAlpha*>(banner));
-        banner->Alpha = 1;
-        world.Tweens().Alpha(banner, 0, kFade).SetDelay(kShown).OnComplete([banner] {
-            banner->Owner().SetActive(false);
-        });
-    };
-}
-
 }  // namespace
 
 void Build(World& world, SettingController& settings, Object* canvas) {
@@ -75,6 +53,7 @@ void Build(World& world, SettingController& settings, Object* canvas) {
     W::AddImage(field, kBar);
     auto* input = field->Owner().AddComponent<InputField>();
     input->TextComponent = W::AddText(W::Full(world, "Text", &field->Owner()), "", 48);
+    input->TextComponent->RichText = false;  // a name is shown as typed
     input->Placeholder = W::AddText(W::Full(world, "Placeholder", &field->Owner()), "NAME", 48,
                                     Color::White().WithAlpha(0.4f));
     settings.TextName = input;
@@ -98,7 +77,6 @@ void Build(World& world, SettingController& settings, Object* canvas) {
     W::AddIcon(world, &close->Owner(), "close", 60);
 
     settings.Che = W::Blocker(world, canvas, "CheSetting");
-    settings.ShowMessage = NameMessage(world, box);
 }
 
 // The level's own settings overlay carries the second set of sound and vibration switches.

@@ -13,13 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "look/Avatars.h"
 #include "look/NoticeIcon.h"
 #include "meta/Deadline.h"
 #include "meta/home/HomeController.h"
 #include "meta/settings/SoundController.h"
 #include "meta/streak/StreakComplete.h"
 #include "meta/wallet/CurrencyManager.h"
+#include "net/account/AvatarPicture.h"
 
 namespace hexolo {
 
@@ -261,7 +261,7 @@ void StreakController::Show() {
     ShowFloorLabels();
     ShowFloorLooks();
     if (TextCount != nullptr) TextCount->SetText(std::to_string(CountStreak));
-    if (ImageAvatar != nullptr) ImageAvatar->Sprite = Avatars::SpriteFor(AvatarId ? AvatarId() : 0);
+    if (ImageAvatar != nullptr) ImageAvatar->SetAvatar(AvatarId ? AvatarId() : 0);
     if (ImageFill != nullptr)
         ImageFill->FillAmount =
             std::min(static_cast<float>(CountStreak) / static_cast<float>(TopFloor), 1.f);

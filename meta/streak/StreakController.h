@@ -13,6 +13,7 @@
 
 namespace hexolo {
 
+class AvatarPicture;
 class Image;
 class Object;
 class Panel;
@@ -57,8 +58,8 @@ class StreakController : public Component {
     Text* TextCoin = nullptr;    // the tower's coin counter
     Object* CoinIcon = nullptr;  // where coins won on the tower fly to
     Image* ImageFill = nullptr;
-    Image* ImageAvatar = nullptr;
-    StreakComplete* Complete = nullptr;  // the chest popup
+    AvatarPicture* ImageAvatar = nullptr;  // the ranking's avatar pictures
+    StreakComplete* Complete = nullptr;    // the chest popup
     // The player's avatar; empty: the default one.
     std::function<int32_t()> AvatarId;
 

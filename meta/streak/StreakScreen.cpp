@@ -12,13 +12,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "look/Avatars.h"
 #include "look/Palette.h"
 #include "look/Widgets.h"
 #include "meta/streak/ChestItem.h"
 #include "meta/streak/ItemStreak.h"
 #include "meta/streak/StreakComplete.h"
 #include "meta/streak/StreakController.h"
+#include "net/account/AvatarPicture.h"
 
 namespace hexolo::StreakScreen {
 
@@ -167,9 +167,7 @@ void BuildTower(World& world, StreakController& streak, Object* screen) {
     W::AddImage(user, kGold, "circle")->RaycastTarget = false;
     RectTransform* face = W::Rect(world, "Avatar", W::Own(user), kCentre, {100, 100});
     W::AddImage(face, kBackdrop, "circle")->RaycastTarget = false;
-    streak.ImageAvatar = W::AddImage(W::Rect(world, "Face", W::Own(face), kCentre, {88, 88}), kSkin,
-                                     Avatars::SpriteFor(0));
-    streak.ImageAvatar->RaycastTarget = false;
+    streak.ImageAvatar = AvatarPicture::Create(world, "Face", W::Own(face), kCentre, 100);
     user->Owner().SetActive(false);
     streak.User = W::Own(user);
     streak.UserOffset = {-250, 0, 0};

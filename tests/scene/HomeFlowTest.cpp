@@ -8,6 +8,7 @@
 #include "meta/result/ResultController.h"
 #include "meta/settings/SettingController.h"
 #include "meta/wallet/CurrencyManager.h"
+#include "net/account/PopupNotification.h"
 #include "tests/support/scene/GameFixture.h"
 
 namespace hexolo::testing {
@@ -125,29 +126,30 @@ TEST_F(HomeFlowTest, HomeFromTheResultBringsBackTheHomeScreen) {
     EXPECT_EQ(store.GetInt("CacheGame"), 0);
 }
 
-// A refused name is shown over the settings panel and fades away on its own.
-TEST_F(HomeFlowTest, ARefusedNameIsShownOnTheSettingsPanelAndFades) {
+// A refused name is told by the message pop-up over the settings panel, which fades away on
+// its own.
+TEST_F(HomeFlowTest, ARefusedNameIsShownOverTheSettingsPanelAndFades) {
     Launch("0;100;5;");
     SettingController& settings = *SettingController::Instance;
     settings.ShowSetting();
     StepSeconds(0.5f);
-    Object* banner = settings.CanvasGroup->Owner().FindChild("Panel")->FindChild("Notification");
-    ASSERT_NE(banner, nullptr);
-    EXPECT_FALSE(banner->ActiveSelf());
+    ASSERT_NE(PopupNotification::Instance, nullptr);
+    Object& banner = PopupNotification::Instance->Owner();
+    EXPECT_FALSE(banner.ActiveSelf());
     for (const char* name : {"ab", "abcdefghijk"}) {
         settings.TextName->ActivateInputField();
         settings.TextName->SetText(name);
         settings.TextName->Submit();
         Step();
-        ASSERT_TRUE(banner->ActiveSelf()) << name;
-        EXPECT_EQ(banner->FindChild("Text")->GetComponent<Text>()->GetText(),
+        ASSERT_TRUE(banner.ActiveSelf()) << name;
+        EXPECT_EQ(PopupNotification::Instance->TextContent->GetText(),
                   std::string(name).size() < 3 ? SettingController::NameTooShort
                                                : SettingController::NameTooLong);
     }
-    StepSeconds(1.5f);
-    EXPECT_TRUE(banner->ActiveSelf());
+    StepSeconds(2.f);
+    EXPECT_TRUE(banner.ActiveSelf());
     StepSeconds(1.f);
-    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_FALSE(banner.ActiveSelf());
 }
 
 }  // namespace

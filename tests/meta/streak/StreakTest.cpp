@@ -4,10 +4,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "look/Avatars.h"
 #include "look/NoticeIcon.h"
 #include "meta/streak/StreakComplete.h"
 #include "meta/wallet/StarEffect.h"
+#include "net/account/AvatarCatalogue.h"
+#include "net/account/AvatarPicture.h"
 #include "tests/support/meta/RewardScene.h"
 
 namespace hexolo::testing {
@@ -172,7 +173,7 @@ TEST_F(StreakTest, ClaimsOfUnreachedOrUnknownMilestonesDoNothing) {
     EXPECT_FALSE(chest().IsOpen());
     streak().AvatarId = [] { return 99; };  // no such picture: the default face
     streak().Show();
-    EXPECT_EQ(streak().ImageAvatar->Sprite, Avatars::SpriteFor(0));
+    EXPECT_EQ(streak().ImageAvatar->Shown(), AvatarCatalogue::DefaultId);
 }
 
 TEST_F(StreakTest, TheAvatarStandsOnTheMilestoneReached) {
