@@ -143,8 +143,7 @@ void RegisterAppCommands(SimDriver& driver) {
     driver.Register("store", [d](const SimCommand& c, JsonWriter& o) { Store(*d, c, o); });
     driver.Register("button", [d](const SimCommand& c, JsonWriter& o) { PressButton(*d, c, o); });
     driver.Register("restart", [d](const SimCommand& c, JsonWriter& o) { Restart(*d, c, o); });
-    driver.Register("kill-after",
-                    [d](const SimCommand& c, JsonWriter& o) { KillAfter(*d, c, o); });
+    driver.Register("kill-after", [d](const SimCommand& c, JsonWriter& o) { KillAfter(*d, c, o); });
     driver.Register("key", [d](const SimCommand& c, JsonWriter& o) { PressKey(*d, c, o); });
     for (const char* name : {"pause", "resume", "quit-app"})
         driver.Register(name, [d](const SimCommand& c, JsonWriter& o) { Lifecycle(*d, c, o); });

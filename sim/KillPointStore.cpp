@@ -2,15 +2,19 @@
 
 namespace hexolo {
 
-void KillPointStore::Write(const std::function<void()>& write) {
+void KillPointStore::Landed() {
+    ++unitsWritten_;
+    if (unitsLeft_) --*unitsLeft_;
+}
+
+void KillPointStore::Write(std::string_view /*key*/, const std::function<void()>& write) {
     if (batchDepth_ > 0) {
         if (!dropBatch_) write();
         return;
     }
     if (Killed()) return;
     write();
-    ++unitsWritten_;
-    if (unitsLeft_) --*unitsLeft_;
+    Landed();
 }
 
 void KillPointStore::WriteBatch(const std::function<void()>& writes) {
@@ -28,9 +32,8 @@ void KillPointStore::WriteBatch(const std::function<void()>& writes) {
         writes();
         return;
     }
-    inner_.WriteBatch(writes);
-    ++unitsWritten_;
-    if (unitsLeft_) --*unitsLeft_;
+    Inner().WriteBatch(writes);
+    Landed();
 }
 
 }  // namespace hexolo

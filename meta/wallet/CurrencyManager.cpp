@@ -238,12 +238,14 @@ void CurrencyManager::PlayReceiveCoinEffect(int32_t Count, bool Purchase, Object
 
 void CurrencyManager::PlayReceiveHammerEffect(int32_t Count, bool Purchase, Object* tfStart) {
     if (CanFly(HammerReceive.Get()))
-        Fly(Count, Purchase, tfStart, HammerReceive.Get(), SpriteHammer, &StarEffect::MoveCurveHammer, 1);
+        Fly(Count, Purchase, tfStart, HammerReceive.Get(), SpriteHammer,
+            &StarEffect::MoveCurveHammer, 1);
 }
 
 void CurrencyManager::PlayReceiveSpawnEffect(int32_t Count, bool Purchase, Object* tfStart) {
     if (CanFly(SpawnReceive.Get()))
-        Fly(Count, Purchase, tfStart, SpawnReceive.Get(), SpriteSpawn, &StarEffect::MoveCurveSpawn, 1);
+        Fly(Count, Purchase, tfStart, SpawnReceive.Get(), SpriteSpawn, &StarEffect::MoveCurveSpawn,
+            1);
 }
 
 void CurrencyManager::PlayReceiveHandEffect(int32_t Count, bool Purchase, Object* tfStart) {

@@ -160,7 +160,8 @@ TEST_F(TutorialTest, LevelZeroScriptGatesSlotsAndCells) {
             << step.Command;
         EXPECT_EQ(game().CountMove, step.MovesAfter) << step.Command;
         if (game().CountMove < 2) {
-            EXPECT_TRUE(tutorial().ParentPoint.Get()->ActiveSelf()) << "dots back after " << step.Command;
+            EXPECT_TRUE(tutorial().ParentPoint.Get()->ActiveSelf())
+                << "dots back after " << step.Command;
         }
         if (game().CountMove == 1 && std::string(step.Command) == "place 0 2 2") {
             EXPECT_NEAR(Dots().back().x, second->Owner().Position().x, 1e-4f);
