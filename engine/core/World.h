@@ -9,8 +9,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/input/Input.h"
-#include "engine/render/VectorSprite.h"
 #include "engine/platform/Random.h"
+#include "engine/render/VectorSprite.h"
 
 namespace hexolo {
 
