@@ -1,18 +1,18 @@
 #pragma once
 
 #include "board/ActionType.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 
 namespace hexolo {
-
-class Object;
 
 // One queued move of a tile.
 struct ActionCellHexa {
     ActionType Action = ActionType::SpawnFromBottom;
     float TimeDelay = 0;  // seconds to wait before the move starts
-    Object* OldParent = nullptr;
-    Object* NewParent = nullptr;
+    // The holders the tile leaves and joins; a move whose holder has gone is dropped.
+    Handle<Object> OldParent;
+    Handle<Object> NewParent;
     Vec3 Start;
     Vec3 End;
 

@@ -81,6 +81,9 @@ CellHexa* BoardPools::GetACellHexa(const Materials& mats, Object* parent) {
         tile->PoolGeneration = generation_;
         ListCellHexa.push_back(tile->Owner().Weak());
     }
+    // Whatever the tile was doing for its last stack is over.
+    tile->ClearActions();
+    tile->Ice.Reset();
     tile->Show(mats);
     return tile;
 }

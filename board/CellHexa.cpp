@@ -33,6 +33,14 @@ void CellHexa::AddAction(const ActionCellHexa& action) {
     ListAction.push_back(action);
 }
 
+void CellHexa::ClearActions() {
+    ListAction.clear();
+    actionCellHexas.clear();
+    CurrentAction.reset();
+    TimeMove = 0;
+    TimeEnd = 0;
+}
+
 float CellHexa::GetTimeMove() const {
     return CurrentAction ? CurrentAction->GetTotalTime() : 0.f;
 }
@@ -69,21 +77,32 @@ void CellHexa::BeginNextAction() {
 
     ActionCellHexa& action = *CurrentAction;
     Object& self = Owner();
+    Object* oldParent = action.OldParent.Get();
+    Object* newParent = action.NewParent.Get();
+    // A holder destroyed since the move was queued (its board rebuilt): the move has no place.
+    const bool holderGone =
+        (action.Action == ActionType::MoveFromBottomToLane && newParent == nullptr) ||
+        (action.Action == ActionType::MoveLaneToLane &&
+         (oldParent == nullptr || newParent == nullptr));
+    if (holderGone) {
+        CurrentAction.reset();
+        return;
+    }
     switch (action.Action) {
         case ActionType::MoveFromBottomToLane:
-            self.SetParent(action.NewParent, true);
+            self.SetParent(newParent, true);
             self.SetPosition(action.Start);
             action.Start = self.LocalPosition();
             break;
         case ActionType::MoveLaneToLane: {
-            self.SetParent(action.OldParent, false);
+            self.SetParent(oldParent, false);
             self.SetLocalPosition(action.Start);
-            self.SetParent(action.NewParent, true);
+            self.SetParent(newParent, true);
             action.Start = self.LocalPosition();
             TrungGian = (action.Start + action.End) * 0.5f + Vec3(0, 0, -ArcHeight);
             Vec3 dir;
-            if (action.OldParent != nullptr && action.NewParent != nullptr) {
-                const Vec3 delta = action.NewParent->Position() - action.OldParent->Position();
+            {
+                const Vec3 delta = newParent->Position() - oldParent->Position();
                 if (delta.Length() >= 1e-5f) dir = delta.Normalized();
             }
             axis = Cross(dir, Vec3::Forward());
@@ -117,7 +136,7 @@ bool CellHexa::Advance(float dt) {
             if (TimeMove < TimeEnd) return false;
             {
                 // The action ends before the tile goes idle, so the pool hands out an idle tile.
-                Object* park = action.NewParent;
+                Object* park = action.NewParent.Get();
                 CurrentAction.reset();
                 if (park != nullptr) self.SetParent(park, true);
                 self.SetActive(false);

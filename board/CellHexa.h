@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "board/ActionCellHexa.h"
+#include "board/CellIce.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 
 namespace hexolo {
@@ -38,7 +40,7 @@ class CellHexa : public Component {
     float TimeEnd = 0;
     Vec3 axis;
     Vec3 TrungGian;
-    CellIce* Ice = nullptr;
+    Handle<CellIce> Ice;  // the cover over this tile; it lives on the cell's holder
     // The tile pool generation that counts this tile (BoardPools); 0 before it is pooled.
     uint32_t PoolGeneration = 0;
 
@@ -47,6 +49,8 @@ class CellHexa : public Component {
     void SetData(int32_t color, int32_t indexInLane);
     void Hide();
     void AddAction(const ActionCellHexa& action);
+    // Drops the running move and every queued one: the tile stays where it is.
+    void ClearActions();
     // Total time of the running action, 0 when idle.
     float GetTimeMove() const;
     // GetTimeMove() plus the total time of every queued action.

@@ -10,6 +10,7 @@
 #include "board/Materials.h"
 #include "board/Pencil.h"
 #include "board/catalogue/StackText.h"
+#include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -38,7 +39,7 @@ void CellLane::Show() {
     for (size_t k = 0; k < ListHexaObject.size(); ++k) {
         CellHexa* tile = ListHexaObject[k];
         // A tile keeps one cover: a second Show() replaces it rather than stacking another.
-        if (tile->Ice != nullptr) GetWorld().Destroy(&tile->Ice->Owner());
+        if (CellIce* old = tile->Ice.Get()) GetWorld().Destroy(&old->Owner());
         CellIce* ice = Host()->GetACellIce(HexaObject);
         ice->Owner().SetLocalPosition(GetPositionInLane(static_cast<int32_t>(k)) +
                                       Vec3(0, 0, -IceOffset));
@@ -268,9 +269,8 @@ void CellLane::SetWood(int32_t Count) {
 
 void CellLane::DestroyIceCovers() {
     for (CellHexa* tile : ListHexaObject) {
-        if (tile->Ice == nullptr) continue;
-        GetWorld().Destroy(&tile->Ice->Owner());
-        tile->Ice = nullptr;
+        if (CellIce* ice = tile->Ice.Get()) GetWorld().Destroy(&ice->Owner());
+        tile->Ice.Reset();
     }
 }
 
@@ -289,7 +289,7 @@ void CellLane::UnlockIce(float TimeDelay) {
         SetDefaultLane(DefaultData);
     }
     for (CellHexa* tile : ListHexaObject)
-        if (tile->Ice != nullptr) tile->Ice->Show(CountIce, TimeDelay);
+        if (CellIce* ice = tile->Ice.Get()) ice->Show(CountIce, TimeDelay);
 }
 
 void CellLane::UnlockWood(float TimeDelay) {
@@ -305,10 +305,8 @@ void CellLane::UnlockWood(float TimeDelay) {
 void CellLane::WatchToUnlock() {
     if (Host() == nullptr) return;
     // The reward may come after the board is gone; the cell is looked up again then.
-    Host()->ShowRewarded([cell = Owner().Weak()] {
-        auto obj = cell.lock();
-        if (obj == nullptr || obj->IsDestroyed()) return;
-        if (auto* lane = obj->GetComponent<CellLane>()) lane->SetDefaultLane(lane->DefaultData);
+    Host()->ShowRewarded([cell = Handle<CellLane>(this)] {
+        if (CellLane* lane = cell.Get()) lane->SetDefaultLane(lane->DefaultData);
     });
 }
 

@@ -8,7 +8,7 @@ namespace hexolo {
 
 void ItemCrack::Show() {
     Owner().SetActive(true);
-    Random& rng = GetWorld().Rng();
+    Random& rng = GetWorld().CosmeticRng();
     for (DebrisBody* body : RigidbodyList) {
         if (body == nullptr) continue;
         const float fx = rng.Range(RandomX.first, RandomX.second);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 
 namespace hexolo {
@@ -22,7 +23,7 @@ class Pencil : public Component {
 
     MeshRenderer* AllPen = nullptr;
     int32_t ColorId = 0;
-    Object* Parent = nullptr;
+    Handle<Object> Parent;  // the stack's holder it rose from
 
     void ShowEffect1(Object* parent, int32_t colorId, float TimeDelay);
     void DoneEffect1();

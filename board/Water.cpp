@@ -16,7 +16,7 @@ void Water::HideWater() {
     World& world = GetWorld();
     world.Tweens()
         .Alpha(static_cast<HasAlpha*>(this), 0.f, 0.3f)
-        .SetDelay(world.Rng().Range(0.2f, 0.5f))
+        .SetDelay(world.CosmeticRng().Range(0.2f, 0.5f))
         .BindTo(&Owner())
         .OnComplete([this] { Owner().SetActive(false); });
 }

@@ -19,7 +19,7 @@ void FlashButton::Update(float dt) {
     Flash->SetLocalPosition(StartPos + (EndPos - StartPos) * t);
     if (t < 1) return;
     TimePlus = 0;
-    wait = TimeWait + GetWorld().Rng().Range(-0.5f, 0.5f);
+    wait = TimeWait + GetWorld().CosmeticRng().Range(-0.5f, 0.5f);
     Flash->SetLocalPosition(StartPos);
 }
 

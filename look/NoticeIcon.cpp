@@ -34,7 +34,7 @@ void NoticeIcon::StopPulse() {
 
 Routine NoticeIcon::Pulse() {
     for (;;) {
-        co_await WaitSeconds(GetWorld().Rng().Range(MinWait, MaxWait));
+        co_await WaitSeconds(GetWorld().CosmeticRng().Range(MinWait, MaxWait));
         GetWorld().Tweens().ScaleLocal(&Owner(), {PulseScale, PulseScale, PulseScale}, PulseTime);
         co_await WaitSeconds(PulseTime);
         GetWorld().Tweens().ScaleLocal(&Owner(), {1, 1, 1}, PulseTime);

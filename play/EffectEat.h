@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace hexolo {
@@ -14,6 +16,7 @@ class EffectEat : public Component {
     float timePlus = 0;
     MeshRenderer* Sprite = nullptr;
     float TimeEnd = 0.3f;
+    int32_t ColorId = -1;  // the colour of the run it marks (its tint is ListColorEat[ColorId])
 
     void OnEnable() override;
     void Update(float dt) override;

@@ -119,9 +119,12 @@ void GameController::NextLevel() {
 }
 
 void GameController::RestartLevel() {
-    SetCache(false);
-    LoadMap();
-    if (StreakController::Instance != nullptr) StreakController::Instance->DownRankStreak();
+    // The dropped save, the new level's load and the streak's lost rank land together.
+    Store().WriteBatch([this] {
+        SetCache(false);
+        LoadMap();
+        if (StreakController::Instance != nullptr) StreakController::Instance->DownRankStreak();
+    });
 }
 
 bool GameController::BoosterGate(int32_t level, Object* button, Object* lock) {
@@ -139,6 +142,7 @@ bool GameController::BoosterGate(int32_t level, Object* button, Object* lock) {
 }
 
 void GameController::LoadMap() {
+    EndBoosterModes();
     if (!BoosterGate(LevelUnlockHammer, SkillHammer, LockSkillHammer)) return;
     if (!BoosterGate(LevelUnlockHand, SkillHand, LockSkillHand)) return;
     if (!BoosterGate(LevelUnlockSpawn, SkillSpawn, LockSkillSpawn)) return;
@@ -148,10 +152,9 @@ void GameController::LoadMap() {
         if (CurrentLevel == LevelNoticeWood) NotifyNewTile->Show(NotificationNewTile::TypeWood);
     }
 
+    ResetBoardTurn();
     if (Camera* camera = world_.MainCamera()) camera->OrthographicSize = LevelCameraSize;
     if (PluginController::Instance != nullptr) PluginController::Instance->TimeCountBreak = 0;
-    UseHammer = UseHand = false;
-    LaneHexaByHand = nullptr;
     showSettingGame = false;
 
     const bool fromSave = HaveCache();
@@ -179,8 +182,20 @@ void GameController::LoadMap() {
         ProgressMessages::Instance->Tell(ProgressMessages::LevelRestarted);
 }
 
+void GameController::ResetBoardTurn() {
+    IsDragMap = false;
+    world_.Tweens().Cancel(static_cast<const Component*>(this));  // the snap's zoom
+    if (ParentCell == nullptr) return;
+    world_.Tweens().Cancel(ParentCell);
+    ParentCell->SetLocalRotation(Quat::Identity());
+}
+
 void GameController::BuildLevel() {
     if (CanvasWorld != nullptr) CanvasWorld->SetActive(true);
+    // Nothing may keep hold of the old board: a hammer swing lands now, a held stack goes
+    // home, the hover tint and the eat marks go before the cells they sit on.
+    DoneHammer();
+    EndTouch();
     IsPlaying = true;
     if (ParentCell != nullptr) {
         const std::vector<Object*> previous = ParentCell->Children();
@@ -208,6 +223,7 @@ void GameController::BuildLevel() {
         CurrentRecord = LevelRecordSource(CurrentLevel);
         CountMove = CurrentScore = CountLoseStreak = 0;
     }
+    changedBeforeMove_ = resumed && CountMove == 0;
 
     if (TextLevel != nullptr) TextLevel->SetText("Level " + std::to_string(CurrentLevel + 1));
 
@@ -276,10 +292,10 @@ void GameController::FillTutorialTray() {
     if (target == nullptr) throw std::runtime_error("tutorial board has no cell at (2, 2)");
     if (TutorialController* tutorial = TutorialController::Instance) {
         tutorial->CreatePoint(&BottomCell[0]->Owner(), &target->Owner());
-        if (tutorial->HandTut != nullptr) {
-            Vec3 hand = tutorial->HandTut->LocalPosition();
+        if (Object* handTut = tutorial->HandTut.Get()) {
+            Vec3 hand = handTut->LocalPosition();
             hand.x = HandOffScreenX;
-            tutorial->HandTut->SetLocalPosition(hand);
+            handTut->SetLocalPosition(hand);
         }
     }
     ShowTutorialLane(0);
@@ -314,12 +330,16 @@ std::vector<CellLane*> GameController::BoardCells() const {
     return cells;
 }
 
+void GameController::ParkTile(CellHexa* tile) {
+    if (tile == nullptr) return;
+    // A parked tile keeps none of its queued moves: they belong to the stack it has left.
+    tile->ClearActions();
+    tile->Owner().SetActive(false);
+    if (FreeCellParent != nullptr) tile->Owner().SetParent(FreeCellParent);
+}
+
 void GameController::ClearCell(CellLane& cell) {
-    for (CellHexa* tile : cell.ListHexaObject) {
-        if (tile == nullptr) continue;
-        tile->Owner().SetActive(false);
-        if (FreeCellParent != nullptr) tile->Owner().SetParent(FreeCellParent);
-    }
+    for (CellHexa* tile : cell.ListHexaObject) ParkTile(tile);
     cell.ClearData();
 }
 
@@ -330,14 +350,19 @@ const Materials& GameController::GetMaterialFromColor(int32_t ColorId) const {
 }
 
 bool GameController::HaveCache() const {
-    return Store().GetInt("CountMove", 0) != 0 && Store().GetInt("CacheGame", 0) == 1;
+    if (Store().GetInt("CacheGame", 0) != 1) return false;
+    return Store().GetInt("CountMove", 0) != 0 || Store().GetInt(CacheBoosterKey, 0) == 1;
 }
 
 void GameController::SetCache(bool cache) {
-    Store().SetInt("CacheGame", cache ? 1 : 0);
-    if (cache) return;
-    Store().SetInt("ScoreTarget", 0);
-    Store().SetInt("CountMove", 0);
+    KeyValueStore& store = Store();
+    store.WriteBatch([&] {
+        store.SetInt("CacheGame", cache ? 1 : 0);
+        if (cache) return;
+        store.SetInt("ScoreTarget", 0);
+        store.SetInt("CountMove", 0);
+        store.SetInt(CacheBoosterKey, 0);
+    });
 }
 
 }  // namespace hexolo

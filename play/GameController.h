@@ -13,6 +13,7 @@
 #include "board/Materials.h"
 #include "board/Neighbours.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "meta/LevelFlow.h"
@@ -35,6 +36,7 @@ class PopupReplay;
 class TutorialController;
 class KeyValueStore;
 class EffectEat;
+class CellHexa;
 
 // The level controller: owns the running level's board, tray, score, booster modes and the
 // in-game screen, from the load to the result. The scene (GameScene) fills in the holders,
@@ -100,6 +102,9 @@ class GameController : public Component, public LevelFlow {
     std::vector<Color> ListColor;
     MaterialRef MaterialActiveLane, MaterialDeactiveLane, MaterialTutorial, MaterialLock;
     Object* EffectEnd = nullptr;
+    // The burst at the score bar as each pencil lands, and the holder its copies go under.
+    std::function<Object*(World&, Object* parent)> ParticlePrefab;
+    Object* ParticleParent = nullptr;
     std::array<Object*, ReviveClears> ListEffectRevival{};
 
     // --- Scene: screens ----------------------------------------------------------------------
@@ -127,7 +132,8 @@ class GameController : public Component, public LevelFlow {
     // --- Modes -------------------------------------------------------------------------------
     bool UseHammer = false;
     bool UseHand = false;
-    CellLane* LaneHexaByHand = nullptr;
+    // The stack the swap has picked up; the hammer keeps its own target (hammerTarget_).
+    Handle<CellLane> LaneHexaByHand;
     bool showSettingGame = false;
     std::function<void()> actionDoneHide;
 
@@ -144,11 +150,11 @@ class GameController : public Component, public LevelFlow {
     bool IsDragMap = false;
     Vec3 startPosMap;
     float timeTouch = 0;
-    CellLane* cellLaneActive = nullptr;
+    Handle<CellLane> cellLaneActive;
     // The eat-effect template (a factory) and every effect made from it.
     std::function<EffectEat*(World&, Object* parent)> EffectEatTemplate;
     Object* EffectEatParent = nullptr;
-    std::vector<EffectEat*> PoolEffectEat;
+    std::vector<Handle<EffectEat>> PoolEffectEat;
     std::vector<Color> ListColorEat;
 
     // Merge and clear resolution of the running board (queues, running delay, preview marks).
@@ -177,6 +183,8 @@ class GameController : public Component, public LevelFlow {
     int32_t LevelScore() const override { return CurrentScore; }
 
     // --- Save --------------------------------------------------------------------------------
+    // Set while the save holds a board that a booster changed before the first placement.
+    static constexpr const char* CacheBoosterKey = "CacheBooster";
     bool HaveCache() const;
     void SetCache(bool cache) override;
     // The board as a level string and the tray in its own short form, as the save keeps them.
@@ -216,6 +224,12 @@ class GameController : public Component, public LevelFlow {
     void SetScore(int32_t AddScore);
     // Writes the open level (board, tray, score, moves) to the store after a move.
     void SaveGame();
+    // A booster changed the board or the tray: the save and the booster's count (`spend`) are
+    // written as one unit, also before the first placement.
+    void SaveBoosterUse(const std::function<void()>& spend);
+
+    // A pencil has reached the score bar: a copy of ParticlePrefab bursts there.
+    void ShowEffectPencil();
 
     // --- Tutorial ----------------------------------------------------------------------------
     void ShowTutorialLane(int32_t step);
@@ -224,6 +238,8 @@ class GameController : public Component, public LevelFlow {
     const Materials& GetMaterialFromColor(int32_t ColorId) const;
     // Parks a cell's tile objects, inactive, under FreeCellParent and empties its data.
     void ClearCell(CellLane& cell);
+    // Parks one tile, inactive and with no queued moves, under FreeCellParent.
+    void ParkTile(CellHexa* tile);
     // Every cell of the board, rows in order, columns in order.
     std::vector<CellLane*> BoardCells() const;
 
@@ -232,8 +248,8 @@ class GameController : public Component, public LevelFlow {
     static constexpr float HammerHideDelay = 0.2f;
     // The impact effect plays once; it is put away this long after the blow lands.
     static constexpr float HammerEffectTime = 0.6f;
-    Object* HammerObject = nullptr;
-    Object* EffectHammer = nullptr;
+    Handle<Object> HammerObject;
+    Handle<Object> EffectHammer;
     class BuySkill* BuySkill = nullptr;
     void OnButtonSkillHammer();
     void OnButtonSkillHand();
@@ -247,8 +263,13 @@ class GameController : public Component, public LevelFlow {
     void HandPointerDown(const Vec3& p);
     void HandPointerDrag(const Vec3& p);
     void HandPointerUp(const Vec3& p);
-    // End of the hammer swing: the target's tiles go, the impact effect plays.
+    // End of the hammer swing: the target's tiles go, the impact effect plays. Nothing when no
+    // swing is under way.
     void DoneHammer();
+    // Leaves the hammer and swap modes and hides their hint, spending nothing.
+    void EndBoosterModes();
+    // The cell under a hammer swing still under way (its data gone, its tiles not yet); or null.
+    const CellLane* HammerTarget() const { return hammerSwinging_ ? hammerTarget_.Get() : nullptr; }
     // The cell that owns the collider under screen point `p`, tray slots included; or null.
     CellLane* CellUnderPointer(const Vec3& p) const;
     // --- end of Boosters ---------------------------------------------------------------------
@@ -256,9 +277,18 @@ class GameController : public Component, public LevelFlow {
   private:
     class Host;
     class MergeHost;
+    // The level stops taking moves (won, lost or left): touches and booster modes end with it.
+    void StopPlay();
+    // A held stack goes home; the hover tint, the eat marks and the drop preview go.
+    void EndTouch();
+    void UntintActiveCell();
+    // A new board starts unturned, with no snap or zoom animation left from the last one.
+    void ResetBoardTurn();
+    void WinLevel();
     void DragStack(const Vec3& p);
     void RotateBoard(const Vec3& p);
     void DropStack();
+    void DropStackAndSave();
     void EndRotation();
     // A tap (a press released where it began) on a watch cell offers its rewarded ad.
     void TapWatchCell(const Vec3& p);
@@ -284,6 +314,13 @@ class GameController : public Component, public LevelFlow {
 
     World& world_;
     bool saveDiscarded_ = false;  // a failed attempt of this load dropped a save
+    // The cell under the hammer's swing; its tiles go when the swing lands.
+    Handle<CellLane> hammerTarget_;
+    bool hammerSwinging_ = false;
+    // A booster changed the board before the first placement of this level.
+    bool changedBeforeMove_ = false;
+    // The copies of ParticlePrefab made so far; one that has played out is used again.
+    std::vector<Handle<Object>> pencilEffects_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<MergeHost> mergeHost_;
 };

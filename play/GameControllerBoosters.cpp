@@ -39,10 +39,12 @@ bool IsTraySlot(const GameController& game, const CellLane* cell) {
     return std::find(game.BottomCell.begin(), game.BottomCell.end(), cell) != game.BottomCell.end();
 }
 
-// Ice, wood, tray slots and empty cells take neither the hammer nor the swap pick.
+// Ice, wood, tray slots and empty cells take neither the hammer nor the swap pick. A cell whose
+// data a hammer has already taken, its tiles still waiting for the swing, counts as empty.
 bool CanTakeBooster(const GameController& game, const CellLane* cell) {
     return cell != nullptr && !IsTraySlot(game, cell) && cell->TypeLane != TypeLane::ICE &&
-           cell->TypeLane != TypeLane::WOOD && !cell->ListHexaObject.empty();
+           cell->TypeLane != TypeLane::WOOD && !cell->ListHexaObject.empty() &&
+           !cell->DataCell.empty();
 }
 
 bool Within(const CellLane* cell, const Vec3& probe) {
@@ -112,8 +114,7 @@ void GameController::OnButtonSkillSpawn() {
         if (slot != nullptr) ClearCell(*slot);
     CreateNextDataBottomCell();
     ShowBottomCell();
-    SaveGame();
-    wallet->SetCountSkillSpawn(-1);
+    SaveBoosterUse([wallet] { wallet->SetCountSkillSpawn(-1); });
 }
 
 // --- Modes -------------------------------------------------------------------------------------
@@ -142,6 +143,18 @@ void GameController::StopHand() {
     ShowCanvas();
 }
 
+void GameController::EndBoosterModes() {
+    const bool modeOn = UseHammer || UseHand;
+    UseHammer = UseHand = false;
+    if (CellLane* picked = LaneHexaByHand.Get()) {
+        picked->DeactiveLane();
+        picked->MoveBackCell();
+    }
+    LaneHexaByHand.Reset();
+    if (modeOn && NotifySkill != nullptr && NotifySkill->Owner().ActiveSelf())
+        NotifySkill->Hide({});
+}
+
 CellLane* GameController::CellUnderPointer(const Vec3& p) const {
     Camera* cam = MainCamera();
     if (cam == nullptr) return nullptr;
@@ -153,57 +166,60 @@ CellLane* GameController::CellUnderPointer(const Vec3& p) const {
 // --- Hammer ------------------------------------------------------------------------------------
 
 void GameController::HammerPointerUp(const Vec3& p) {
+    // A swing still under way lands first, so that it keeps its own target.
+    DoneHammer();
     CellLane* target = CellUnderPointer(p);
     if (!CanTakeBooster(*this, target)) return;  // the mode stays on
-    LaneHexaByHand = target;
+    hammerTarget_ = target;
+    hammerSwinging_ = true;
 
-    if (HammerObject != nullptr) {
-        world_.Tweens().Cancel(HammerObject);
-        HammerObject->SetParent(target->HexaObject, false);
-        HammerObject->SetActive(true);
-        HammerObject->SetLocalScale(kHammerScale);
-        HammerObject->SetLocalEulerAngles(kHammerTilt);
+    if (Object* hammer = HammerObject.Get()) {
+        world_.Tweens().Cancel(hammer);
+        hammer->SetParent(target->HexaObject, false);
+        hammer->SetActive(true);
+        hammer->SetLocalScale(kHammerScale);
+        hammer->SetLocalEulerAngles(kHammerTilt);
         const float topZ = target->ListHexaObject.back()->Owner().LocalPosition().z;
-        HammerObject->SetLocalPosition({kHammerX, 0, topZ - kHammerAbove});
+        hammer->SetLocalPosition({kHammerX, 0, topZ - kHammerAbove});
         world_.Tweens()
-            .RotateLocal(HammerObject, {kHammerTilt.x, kHammerTilt.y, kHammerSwingZ},
-                         HammerSwingTime)
+            .RotateLocal(hammer, {kHammerTilt.x, kHammerTilt.y, kHammerSwingZ}, HammerSwingTime)
             .OnComplete([this] { DoneHammer(); });
     }
 
     // The data goes now; the tiles go when the swing lands. No merge, no score, no loss test.
     target->DataCell.clear();
     StopHammer();
-    SaveGame();
-    if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetCountSkillHammer(-1);
-    if (HammerObject == nullptr) DoneHammer();
+    SaveBoosterUse([] {
+        if (CurrencyManager::Instance != nullptr)
+            CurrencyManager::Instance->SetCountSkillHammer(-1);
+    });
+    if (!HammerObject) DoneHammer();
 }
 
 void GameController::DoneHammer() {
+    if (!hammerSwinging_) return;
+    hammerSwinging_ = false;
+    CellLane* target = hammerTarget_.Get();
+    hammerTarget_.Reset();
     if (SoundController::Instance != nullptr) SoundController::Instance->PlaySoundHammer();
-    CellLane* target = LaneHexaByHand;
-    LaneHexaByHand = nullptr;
-    if (target != nullptr && EffectHammer != nullptr) {
-        EffectHammer->SetPosition(target->Owner().Position() - Vec3{0, 0, kEffectTowardViewer});
-        EffectHammer->SetActive(true);
-        world_.Tweens().Cancel(EffectHammer);
-        world_.Tweens()
-            .Value(EffectHammer, 0, 1, HammerEffectTime, [](float) {})
-            .OnComplete([this] { EffectHammer->SetActive(false); });
-    }
-    if (HammerObject != nullptr) {
-        HammerObject->SetParent(FreeCellParent, true);
-        world_.Tweens().Value(HammerObject, 0, 1, HammerHideDelay, [](float) {}).OnComplete([this] {
-            HammerObject->SetActive(false);
+    if (Object* effect = EffectHammer.Get(); effect != nullptr && target != nullptr) {
+        effect->SetPosition(target->Owner().Position() - Vec3{0, 0, kEffectTowardViewer});
+        effect->SetActive(true);
+        world_.Tweens().Cancel(effect);
+        world_.Tweens().Value(effect, 0, 1, HammerEffectTime, [](float) {}).OnComplete([effect] {
+            effect->SetActive(false);
         });
     }
-    // A level load in the meantime has cleared the target and its board is gone.
-    if (target == nullptr) return;
-    for (CellHexa* tile : target->ListHexaObject) {
-        if (tile == nullptr) continue;
-        tile->Owner().SetActive(false);
-        if (FreeCellParent != nullptr) tile->Owner().SetParent(FreeCellParent);
+    if (Object* hammer = HammerObject.Get()) {
+        // Off the cell at once: the cell may be destroyed with its board before the hammer hides.
+        world_.Tweens().Cancel(hammer);
+        hammer->SetParent(FreeCellParent, true);
+        world_.Tweens().Value(hammer, 0, 1, HammerHideDelay, [](float) {}).OnComplete([hammer] {
+            hammer->SetActive(false);
+        });
     }
+    if (target == nullptr) return;  // its board is gone, and the tiles with it
+    for (CellHexa* tile : target->ListHexaObject) ParkTile(tile);
     target->ListHexaObject.clear();
 }
 
@@ -223,7 +239,7 @@ void GameController::HandPointerDown(const Vec3& p) {
 }
 
 void GameController::HandPointerDrag(const Vec3& p) {
-    CellLane* picked = LaneHexaByHand;
+    CellLane* picked = LaneHexaByHand.Get();
     Camera* cam = MainCamera();
     if (picked == nullptr || cam == nullptr) return;
     const Vec3 w = cam->ScreenToWorldPoint(p);
@@ -237,8 +253,7 @@ void GameController::HandPointerDrag(const Vec3& p) {
         });
         if (taken == row.end()) continue;
         CellLane* cell = *taken;
-        if (cellLaneActive != nullptr) cellLaneActive->DeactiveLane();
-        cellLaneActive = nullptr;
+        UntintActiveCell();
         if (cell->TypeLane == TypeLane::DEFAULT && cell->DataCell.empty()) {
             cellLaneActive = cell;
             cell->ActiveLane(carried);
@@ -252,17 +267,16 @@ void GameController::HandPointerDrag(const Vec3& p) {
 }
 
 void GameController::HandPointerUp(const Vec3& /*p*/) {
-    CellLane* picked = LaneHexaByHand;
+    CellLane* picked = LaneHexaByHand.Get();
     if (picked == nullptr) return;
     Vec3 probe;
     CellLane* target = SwapProbe(picked, probe) ? SwapTarget(*this, picked, probe) : nullptr;
     // The hover tints go either way.
-    if (cellLaneActive != nullptr) cellLaneActive->DeactiveLane();
-    cellLaneActive = nullptr;
+    UntintActiveCell();
     picked->DeactiveLane();
     if (target == nullptr) {
         picked->MoveBackCell();  // the mode stays on, nothing is spent
-        LaneHexaByHand = nullptr;
+        LaneHexaByHand.Reset();
         return;
     }
 
@@ -284,10 +298,11 @@ void GameController::HandPointerUp(const Vec3& /*p*/) {
     CheckCellNear();
     Haptic();
 
-    if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetCountSkillHand(-1);
-    SaveGame();
+    SaveBoosterUse([] {
+        if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetCountSkillHand(-1);
+    });
     StopHand();
-    LaneHexaByHand = nullptr;
+    LaneHexaByHand.Reset();
 }
 
 }  // namespace hexolo

@@ -8,6 +8,7 @@
 #include "engine/math/Saturating.h"
 #include "engine/platform/Random.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/home/BottomPanelController.h"
@@ -19,6 +20,7 @@
 #include "meta/wheel/WheelSpinController.h"
 #include "net/account/UserController.h"
 #include "play/GameController.h"
+#include "play/GameControllerHost.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/AttributionTracking.h"
 #include "services/notifications/NotificationController.h"
@@ -51,15 +53,24 @@ void GameController::SetTextScore() {
         if (cell->TypeLane == TypeLane::LOCK && cell->CountLock <= CurrentScore)
             cell->SetDefaultLane(cell->DefaultData);
 
-    if (!CheckWin() || !IsPlaying) return;
+    if (CheckWin() && IsPlaying) WinLevel();
+}
+
+void GameController::WinLevel() {
     LogEvent("Done_Level_" + std::to_string(CurrentLevel));
-    CurrentLevel = AddClamped(CurrentLevel, 1, 0, MaxLevel);
-    if (AttributionTracking* attribution = AttributionTracking::GetInstance())
-        attribution->LogLevelMilestone(CurrentLevel);
-    Store().SetInt("CurrentLevel", CurrentLevel);
-    IsPlaying = false;
-    ShowResult(true);
-    SetCache(false);
+    KeyValueStore& store = Store();
+    // The advance, its rewards, the streak, the win count and the end of the save are one
+    // unit: a kill between them would skip the next level or count the win twice.
+    store.WriteBatch([&] {
+        CurrentLevel = AddClamped(CurrentLevel, 1, 0, MaxLevel);
+        if (AttributionTracking* attribution = AttributionTracking::GetInstance())
+            attribution->LogLevelMilestone(CurrentLevel);
+        store.SetInt("CurrentLevel", CurrentLevel);
+        StopPlay();
+        ShowResult(true);
+        ResultController::PayWin(CurrentScore);
+        SetCache(false);
+    });
 
     UserController* user = UserController::GetInstance();
     const int32_t unlockTournament = user != nullptr ? user->LevelUnlockTournament()
@@ -75,11 +86,36 @@ void GameController::SetTextScore() {
     }
 }
 
+void GameController::ShowEffectPencil() {
+    if (!ParticlePrefab) return;
+    Object* effect = nullptr;
+    for (const Handle<Object>& copy : pencilEffects_)
+        if (Object* o = copy.Get(); o != nullptr && !o->ActiveSelf()) effect = o;
+    if (effect == nullptr) {
+        effect = ParticlePrefab(world_, ParticleParent);
+        if (effect == nullptr) return;
+        std::erase_if(pencilEffects_, [](const Handle<Object>& copy) { return !copy; });
+        pencilEffects_.push_back(effect);
+    }
+    effect->SetPosition(host_->FillScorePosition());
+    effect->SetActive(true);
+}
+
 void GameController::LoseLevel() {
-    IsPlaying = false;
-    ShowResult(false);
-    if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetHeart(-1);
+    // The streak's drop and the spent life land together.
+    Store().WriteBatch([&] {
+        StopPlay();
+        ShowResult(false);
+        if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetHeart(-1);
+    });
     LogEvent("Lose_Level_" + std::to_string(CurrentLevel));
+}
+
+void GameController::StopPlay() {
+    IsPlaying = false;
+    if (IsDragMap) EndRotation();
+    EndTouch();
+    EndBoosterModes();
 }
 
 void GameController::ShowResult(bool isWin) {
@@ -124,6 +160,10 @@ void GameController::SaveLife() {
         candidates.erase(candidates.begin() + pick);
     }
     IsPlaying = true;
+    // The cleared board is the one to come back to after a restart.
+    SaveGame();
+    // A booster mode left open at the loss had faded the screen out.
+    if (Group != nullptr && Group->Alpha < 1.f) ShowCanvas();
 }
 
 }  // namespace hexolo

@@ -27,7 +27,7 @@ class GameController::Host : public BoardHost {
     bool HasLevelGenerator() override { return game_.LevelGeneratorPresent; }
     Vec3 FillScorePosition() override;
     void SetTextScore() override { game_.SetTextScore(); }
-    void ShowEffectPencil() override {}
+    void ShowEffectPencil() override { game_.ShowEffectPencil(); }
     void ChangeCountIce(int32_t delta) override { game_.CountIce += delta; }
     void ChangeCountWood(int32_t delta) override { game_.CountWood += delta; }
     void PlaySoundKetHop() override;

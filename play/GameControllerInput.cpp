@@ -125,7 +125,7 @@ void GameController::PointerDrag(const Vec3& p) {
         IsDragLane = false;
         return;
     }
-    if (UseHand && LaneHexaByHand != nullptr) {
+    if (UseHand && LaneHexaByHand.Get() != nullptr) {
         HandPointerDrag(p);
         return;
     }
@@ -163,8 +163,7 @@ void GameController::DragStack(const Vec3& p) {
         }
         if (cell == nullptr) continue;
         found = true;
-        if (cellLaneActive != nullptr) cellLaneActive->DeactiveLane();
-        cellLaneActive = nullptr;
+        UntintActiveCell();
         if (cell->TypeLane != TypeLane::DEFAULT || !cell->DataCell.empty()) {
             ClearEffectEat();
             cellId = -1;
@@ -182,8 +181,7 @@ void GameController::DragStack(const Vec3& p) {
     if (!found) {
         cellId = -1;
         ClearEffectEat();
-        if (cellLaneActive != nullptr) cellLaneActive->DeactiveLane();
-        cellLaneActive = nullptr;
+        UntintActiveCell();
     }
 }
 
@@ -208,6 +206,7 @@ void GameController::RefreshPreview(CellLane* slot, CellLane* cell) {
         effect->Owner().SetLocalPosition(at);
         effect->Owner().SetLocalRotation(Quat::Identity());
         const int32_t colour = Merge.ColorEat[k];
+        effect->ColorId = colour;
         if (effect->Sprite != nullptr && !effect->Sprite->Materials.empty() && colour >= 0 &&
             static_cast<size_t>(colour) < ListColorEat.size())
             effect->Sprite->Materials[0]->BaseColor = ListColorEat[colour].WithAlpha(1.f);
@@ -239,7 +238,7 @@ void GameController::PointerUp(const Vec3& p) {
         HammerPointerUp(p);
         return;
     }
-    if (UseHand && LaneHexaByHand != nullptr) {
+    if (UseHand && LaneHexaByHand.Get() != nullptr) {
         HandPointerUp(p);
         return;
     }
@@ -261,9 +260,14 @@ void GameController::TapWatchCell(const Vec3& p) {
 }
 
 void GameController::DropStack() {
+    // The score, the save and a loss's life and streak: one unit.
+    Store().WriteBatch([this] { DropStackAndSave(); });
+}
+
+void GameController::DropStackAndSave() {
     IsDragLane = false;
     CellLane* slot = BottomCell[static_cast<size_t>(selectId)];
-    CellLane* target = cellLaneActive;
+    CellLane* target = cellLaneActive.Get();
     if (target != nullptr && target->TypeLane == TypeLane::DEFAULT && target->DataCell.empty()) {
         PlaceStack(slot, target);
     } else {
@@ -271,8 +275,7 @@ void GameController::DropStack() {
             TutorialController::Instance->ShowPoint();
         slot->MoveBackCell();
     }
-    if (cellLaneActive != nullptr) cellLaneActive->DeactiveLane();
-    cellLaneActive = nullptr;
+    UntintActiveCell();
     cellId = -1;
     if (CheckLose())
         LoseLevel();
@@ -306,10 +309,10 @@ void GameController::PlaceStack(CellLane* slot, CellLane* target) {
                                      ? ListCellMap[TutorialRow][TutorialColumn + 1]
                                      : nullptr;
                 if (next != nullptr) tutorial->CreatePoint(&BottomCell[1]->Owner(), &next->Owner());
-                if (tutorial->HandTut != nullptr) {
-                    Vec3 hand = tutorial->HandTut->LocalPosition();
+                if (Object* handTut = tutorial->HandTut.Get()) {
+                    Vec3 hand = handTut->LocalPosition();
                     hand.x = HandOffScreenX;
-                    tutorial->HandTut->SetLocalPosition(hand);
+                    handTut->SetLocalPosition(hand);
                 }
             }
             ShowTutorialLane(1);
@@ -345,7 +348,8 @@ void GameController::EndRotation() {
 }
 
 EffectEat* GameController::GetAEffectEat() {
-    for (EffectEat* e : PoolEffectEat) {
+    for (const Handle<EffectEat>& entry : PoolEffectEat) {
+        EffectEat* e = entry.Get();
         if (e != nullptr && !e->Owner().ActiveSelf()) {
             e->Owner().SetActive(true);
             return e;
@@ -360,11 +364,36 @@ EffectEat* GameController::GetAEffectEat() {
 }
 
 void GameController::ClearEffectEat() {
-    for (EffectEat* e : PoolEffectEat) {
+    for (const Handle<EffectEat>& entry : PoolEffectEat) {
+        EffectEat* e = entry.Get();
         if (e == nullptr || !e->Owner().ActiveSelf()) continue;
         e->Owner().SetParent(EffectEatParent, false);
         e->Owner().SetActive(false);
     }
+    // Effects destroyed with an earlier board drop out of the pool.
+    std::erase_if(PoolEffectEat, [](const Handle<EffectEat>& entry) { return !entry; });
+}
+
+void GameController::UntintActiveCell() {
+    if (CellLane* active = cellLaneActive.Get()) active->DeactiveLane();
+    cellLaneActive.Reset();
+}
+
+void GameController::EndTouch() {
+    if (IsDragLane && selectId >= 0 && static_cast<size_t>(selectId) < BottomCell.size())
+        BottomCell[static_cast<size_t>(selectId)]->MoveBackCell();
+    IsDragLane = false;
+    selectId = -1;
+    if (CellLane* picked = LaneHexaByHand.Get()) {
+        picked->DeactiveLane();
+        picked->MoveBackCell();
+    }
+    LaneHexaByHand.Reset();
+    UntintActiveCell();
+    cellId = -1;
+    ClearEffectEat();
+    Merge.LaneEat.clear();
+    Merge.ColorEat.clear();
 }
 
 }  // namespace hexolo

@@ -39,7 +39,8 @@ void GameController::FillTrayFromSave(const std::string& text) {
 }
 
 void GameController::SaveGame() {
-    if (CountMove == 0) return;
+    // Before the first placement the board is the catalogue's, unless a booster has changed it.
+    if (CountMove == 0 && !changedBeforeMove_) return;
     const std::string board = BoardSaveString();
     const std::string tray = TraySaveString();
     KeyValueStore& store = Store();
@@ -51,6 +52,16 @@ void GameController::SaveGame() {
         store.SetInt("ScoreTarget", CurrentScore);
         store.SetInt("CountMove", CountMove);
         SaveCheck::Write(store, board, tray);
+        if (CountMove == 0) store.SetInt(CacheBoosterKey, 1);
+    });
+}
+
+void GameController::SaveBoosterUse(const std::function<void()>& spend) {
+    if (CountMove == 0) changedBeforeMove_ = true;
+    KeyValueStore& store = Store();
+    store.WriteBatch([&] {
+        SaveGame();
+        spend();
     });
 }
 

@@ -65,7 +65,7 @@ Routine GameController::HideCanvasLater() {
     }
     if (Group != nullptr) Group->Owner().SetActive(false);
     if (CanvasWorld != nullptr) CanvasWorld->SetActive(false);
-    IsPlaying = false;
+    StopPlay();
     if (HomeController::Instance != nullptr) HomeController::Instance->Show(1);
     if (CurrentLevel > 1 && PluginController::Instance != nullptr)
         PluginController::Instance->ShowBreakAds();

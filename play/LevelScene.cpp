@@ -69,6 +69,11 @@ void BuildHolders(World& world, GameController& game) {
     // The win: a gold burst over the board while the result waits to show.
     game.EffectEnd =
         Effects::Burst(world, "EffectEnd", game.CanvasWorld, 1.5f, kGold, 80, 1.2f, 3.f);
+    // Each pencil that reaches the score bar: a small gold spark.
+    game.ParticleParent = game.CanvasWorld;
+    game.ParticlePrefab = [](World& w, Object* parent) {
+        return Effects::Burst(w, "EffectPencil", parent, 0.5f, kGold, 14, 0.35f, 1.6f);
+    };
     for (size_t i = 0; i < game.ListEffectRevival.size(); ++i)
         game.ListEffectRevival[i] =
             Effects::Burst(world, "EffectRevival" + std::to_string(i), game.CanvasWorld, 0.8f,

@@ -1,6 +1,6 @@
 // Driver commands of the app as a whole: frames, the wall clock, the store, pressing a button by
 // its handler's name or a key by its name, the `state` report, the app's pause, resume, quit
-// and restart, and ending the driver.
+// and restart, a kill at a chosen store write, and ending the driver.
 #include <climits>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "scene/GameScene.h"
 #include "sim/Commands.h"
 #include "sim/JsonWriter.h"
+#include "sim/KillPointStore.h"
 #include "sim/SimArgs.h"
 #include "sim/SimDriver.h"
 
@@ -88,10 +89,22 @@ void PressButton(SimDriver& driver, const SimCommand& command, JsonWriter& out) 
 void Restart(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     if (!command.Args.empty()) throw SimError{"usage: restart"};
     if (!driver.RestartScene) throw SimError{"this driver cannot rebuild its scene"};
+    // The app starts again on whatever a kill left in the store.
+    if (driver.KillPoint != nullptr) driver.KillPoint->Revive();
     driver.RestartScene();
     const GameController& game = *driver.Scene().Game;
     out.Key("level").Int(game.CurrentLevel);
     out.Key("resumes").Bool(game.HaveCache());
+}
+
+// The app is killed after the next n store write units: what it writes later is lost until
+// `restart`.
+void KillAfter(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
+    SimArgs::Expect(command, 1, 1, "kill-after UNITS");
+    if (driver.KillPoint == nullptr) throw SimError{"this driver's store cannot play a kill"};
+    const long long units = SimArgs::Int(command.Args[0], 0, 1'000'000, "unit count");
+    driver.KillPoint->KillAfter(static_cast<int>(units));
+    out.Key("written").Int(driver.KillPoint->UnitsWritten());
 }
 
 // A key goes down for one frame and comes up again.
@@ -130,6 +143,7 @@ void RegisterAppCommands(SimDriver& driver) {
     driver.Register("store", [d](const SimCommand& c, JsonWriter& o) { Store(*d, c, o); });
     driver.Register("button", [d](const SimCommand& c, JsonWriter& o) { PressButton(*d, c, o); });
     driver.Register("restart", [d](const SimCommand& c, JsonWriter& o) { Restart(*d, c, o); });
+    driver.Register("kill-after", [d](const SimCommand& c, JsonWriter& o) { KillAfter(*d, c, o); });
     driver.Register("key", [d](const SimCommand& c, JsonWriter& o) { PressKey(*d, c, o); });
     for (const char* name : {"pause", "resume", "quit-app"})
         driver.Register(name, [d](const SimCommand& c, JsonWriter& o) { Lifecycle(*d, c, o); });

@@ -27,6 +27,7 @@ void RegisterCollectionCommands(SimDriver& driver);  // the collection's buttons
 // wait-login, net-wait, rename, avatar, popup, rank; the pop-ups' and the rank screen's buttons;
 // the account and tournament parts of state (online only)
 void RegisterNetCommands(SimDriver& driver);
+void RegisterCheckCommand(SimDriver& driver);  // check
 
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);

@@ -25,6 +25,7 @@
 #include "sim/LevelProbe.h"
 #include "sim/SimArgs.h"
 #include "sim/SimDriver.h"
+#include "sim/SimState.h"
 
 namespace hexolo {
 
@@ -80,18 +81,6 @@ void WriteScreen(const GameScene& scene, JsonWriter& out) {
     out.EndObject();
 }
 
-void WriteProgress(JsonWriter& out) {
-    const CurrencyManager* wallet = CurrencyManager::Instance;
-    if (wallet == nullptr) return;
-    out.Key("progress").BeginObject();
-    out.Key("heart").Int(wallet->Heart);
-    out.Key("coin").Int(wallet->Coin);
-    out.Key("piggy").Int(wallet->CoinPiggy);
-    out.Key("pencil").Int(wallet->PencilCollect);
-    out.Key("countWin").Int(wallet->CountWin);
-    out.EndObject();
-}
-
 void StartUp(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     if (!command.Args.empty()) throw SimError{"usage: start"};
     HomeController* home = HomeController::Instance;
@@ -111,7 +100,7 @@ void StartUp(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     out.Key("frames").Int(frames);
     out.Key("level").Int(game.CurrentLevel);
     WriteScreen(scene, out);
-    WriteProgress(out);
+    SimState::WriteWallet(out);
 }
 
 void WaitScreen(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
@@ -136,7 +125,7 @@ void WaitScreen(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     out.Key("frames").Int(frames);
     out.Key("reached").Bool(reached());
     WriteScreen(scene, out);
-    WriteProgress(out);
+    SimState::WriteWallet(out);
 }
 
 void NextRecord(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
@@ -218,10 +207,8 @@ void RegisterHomeCommands(SimDriver& driver) {
                     [d](const SimCommand& c, JsonWriter& o) { WaitScreen(*d, c, o); });
     driver.Register("next-record",
                     [d](const SimCommand& c, JsonWriter& o) { NextRecord(*d, c, o); });
-    driver.AddState([d](JsonWriter& o) {
-        WriteScreen(d->Scene(), o);
-        WriteProgress(o);
-    });
+    // The wallet follows in the level's section (SimState::WriteBoosters).
+    driver.AddState([d](JsonWriter& o) { WriteScreen(d->Scene(), o); });
     AddScreenButtons(driver);
 }
 

@@ -56,7 +56,8 @@ bool Busy(const SimDriver& driver) {
         if (pencil != nullptr && !pencil->IsDestroyed() && pencil->ActiveSelf()) return true;
     }
     if (world.Tweens().IsTweening(game.ParentCell)) return true;
-    if (game.HammerObject != nullptr && world.Tweens().IsTweening(game.HammerObject)) return true;
+    if (const Object* hammer = game.HammerObject.Get(); hammer && world.Tweens().IsTweening(hammer))
+        return true;
     for (const CellLane* slot : game.BottomCell)
         if (slot != nullptr && world.Tweens().IsTweening(slot->MoveObject)) return true;
     return false;

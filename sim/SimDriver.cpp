@@ -130,6 +130,7 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterDrawingCommands(driver);
     RegisterCollectionCommands(driver);
     RegisterNetCommands(driver);
+    RegisterCheckCommand(driver);
 }
 
 }  // namespace hexolo

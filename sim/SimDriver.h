@@ -19,6 +19,7 @@ class Object;
 class Button;
 class ManualWallClock;
 class JsonWriter;
+class KillPointStore;
 struct GameScene;
 
 // Runs driver commands against a built game scene, one command per call, and answers each
@@ -55,6 +56,8 @@ class SimDriver {
     // Set by the owner of the world for `tool`: ends the scene and builds the developer tool's
     // scene in its place, into the same World and GameScene objects.
     std::function<void(ToolKind)> OpenTool;
+    // Set by the owner when its store can play a kill (`kill-after`); `restart` revives it.
+    KillPointStore* KillPoint = nullptr;
 
     // --- For the command files ---------------------------------------------------------------
     void Register(std::string name, Handler handler);

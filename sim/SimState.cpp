@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "meta/wallet/CurrencyManager.h"
+#include "play/EffectEat.h"
 #include "play/GameController.h"
 #include "play/boosters/BuySkill.h"
 #include "play/boosters/NotificationSkill.h"
@@ -114,6 +115,10 @@ void WriteBoosters(JsonWriter& out, const GameController& game) {
     for (const auto& [name, panel] : panels)
         if (panel != nullptr && panel->Owner().ActiveInHierarchy()) out.String(name);
     out.EndArray();
+    WriteWallet(out);
+}
+
+void WriteWallet(JsonWriter& out) {
     out.Key("wallet");
     const CurrencyManager* wallet = CurrencyManager::Instance;
     if (wallet == nullptr) {
@@ -121,24 +126,35 @@ void WriteBoosters(JsonWriter& out, const GameController& game) {
         return;
     }
     out.BeginObject();
-    out.Key("coin").Int(wallet->Coin);
+    out.Key("coin").Int(wallet->StoredCoin());
+    out.Key("coinShown").Int(wallet->Coin);
+    out.Key("piggy").Int(wallet->CoinPiggy);
+    out.Key("pencil").Int(wallet->PencilCollect);
     out.Key("hammer").Int(wallet->CountSkillHammer);
     out.Key("hand").Int(wallet->CountSkillHand);
     out.Key("spawn").Int(wallet->CountSkillSpawn);
+    out.Key("heart").Int(wallet->Heart);
+    out.Key("infinite").Bool(wallet->IsInfiHeart);
+    out.Key("countWin").Int(wallet->CountWin);
     out.EndObject();
 }
 
 void WriteHover(JsonWriter& out, const GameController& game) {
+    // The marks on screen, in the order they were put up: the cell each sits on and its colour.
     out.Key("eat").BeginArray();
-    const auto& lanes = game.Merge.LaneEat;
-    for (size_t k = 0; k < lanes.size() && k < game.Merge.ColorEat.size(); ++k)
-        out.BeginArray().Int(lanes[k]->x).Int(lanes[k]->y).Int(game.Merge.ColorEat[k]).EndArray();
+    for (const Handle<EffectEat>& entry : game.PoolEffectEat) {
+        const EffectEat* mark = entry.Get();
+        if (mark == nullptr || !mark->Owner().ActiveSelf()) continue;
+        const CellLane* cell = mark->Owner().GetComponentInParent<CellLane>();
+        if (cell == nullptr) continue;
+        out.BeginArray().Int(cell->x).Int(cell->y).Int(mark->ColorId).EndArray();
+    }
     out.EndArray();
     out.Key("active");
-    if (game.cellLaneActive == nullptr)
-        out.Null();
+    if (const CellLane* active = game.cellLaneActive.Get())
+        out.BeginArray().Int(active->x).Int(active->y).EndArray();
     else
-        out.BeginArray().Int(game.cellLaneActive->x).Int(game.cellLaneActive->y).EndArray();
+        out.Null();
 }
 
 }  // namespace hexolo::SimState

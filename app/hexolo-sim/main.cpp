@@ -22,6 +22,7 @@
 #include "engine/store/SqliteStore.h"
 #include "net/connection/ServerAddress.h"
 #include "scene/GameScene.h"
+#include "sim/KillPointStore.h"
 #include "sim/SimCommand.h"
 #include "sim/SimDriver.h"
 #include "tools/ToolScene.h"
@@ -118,10 +119,14 @@ int main(int argc, char** argv) {
         clock = std::make_unique<SystemWallClock>();
     }
     Random rng(options.Seed);
+    Random looks(options.Seed, Random::kCosmeticStream);
+    // Every write goes through the kill switch, so that a script can play a kill at any write.
+    KillPointStore killPoint(*store);
 
     int status = 0;
     {
-        const WorldServices services{store.get(), clock.get(), &rng, credentials.get()};
+        WorldServices services{&killPoint, clock.get(), &rng, credentials.get()};
+        services.CosmeticRng = &looks;
         // emplace ends the old world before it builds the new one in the same place, so the
         // driver's references stay good across a restart.
         std::optional<World> world;
@@ -142,6 +147,7 @@ int main(int argc, char** argv) {
             scene.Options = kept;
         };
         SimDriver driver(*world, scene, manual);
+        driver.KillPoint = &killPoint;
         driver.RestartScene = [&] {
             open();
             build();

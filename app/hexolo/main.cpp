@@ -216,7 +216,9 @@ int Run(const Options& options) {
         return 1;
     }
     SystemWallClock clock;
-    Random rng(options.Seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter())));
+    const uint64_t seed = options.Seed.value_or(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+    Random rng(seed);
+    Random looks(seed, Random::kCosmeticStream);
 
     SdlContext sdl;
     SdlWindow window(options.Window);
@@ -227,7 +229,7 @@ int Run(const Options& options) {
     SdlInput input;
 
     SdlUrlOpener browser;
-    World world({}, {store.get(), &clock, &rng, credentials.get(), &browser});
+    World world({}, {store.get(), &clock, &rng, credentials.get(), &browser, &looks});
     world.GetInput().SetDeveloperMode(options.Developer);
     world.SetRenderer(&renderer);
     renderer.SetClearColor(SampleScene::kBackground);

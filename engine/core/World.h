@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Random.h"
 #include "engine/render/VectorSprite.h"
 
 namespace hexolo {
@@ -29,13 +30,16 @@ struct WorldConfig {
 };
 
 // What the world hands to game code besides the scene: the store, the wall clock and the
-// seeded random source. Not owned.
+// seeded random sources. Not owned. Rng serves the game's rules (deals, revives, plans) only;
+// CosmeticRng serves looks (particles, pauses, flights), so that how long a player waits never
+// changes the game. Without a CosmeticRng the world keeps one of its own.
 struct WorldServices {
     KeyValueStore* Store = nullptr;
     WallClock* Clock = nullptr;
     Random* Rng = nullptr;
     CredentialStore* Credentials = nullptr;  // secrets, kept apart from the plain store
     UrlOpener* Browser = nullptr;            // when null, addresses go to the log
+    Random* CosmeticRng = nullptr;
 };
 
 // Draws the scene at the end of a frame; the windowed build provides one.
@@ -102,6 +106,7 @@ class World {
     Random& Rng() const;
     CredentialStore& Credentials() const;
     UrlOpener& Browser() const;
+    Random& CosmeticRng() { return services_.CosmeticRng ? *services_.CosmeticRng : ownCosmetic_; }
     const WorldServices& Services() const { return services_; }
 
     // Sprites drawn from SVG, registered by the scene, rasterised by the front end.
@@ -119,6 +124,7 @@ class World {
 
     WorldConfig config_;
     WorldServices services_;
+    Random ownCosmetic_{0, Random::kCosmeticStream};
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed

@@ -10,7 +10,7 @@ constexpr uint32_t kMax24 = (1u << 24) - 1;
 
 void Random::Seed(uint64_t seed) {
     state_ = 0;
-    increment_ = (kStream << 1u) | 1u;
+    increment_ = (stream_ << 1u) | 1u;
     NextU32();
     state_ += seed;
     NextU32();

@@ -8,7 +8,8 @@ namespace hexolo {
 // numbers on every platform and standard library.
 class Random {
   public:
-    explicit Random(uint64_t seed) { Seed(seed); }
+    // Generators seeded alike on different streams draw unrelated sequences.
+    explicit Random(uint64_t seed, uint64_t stream = kStream) : stream_(stream) { Seed(seed); }
 
     void Seed(uint64_t seed);
     uint32_t NextU32();
@@ -24,10 +25,13 @@ class Random {
     // Every seed uses the same stream; 54 is the reference generator's demo stream, which lets the
     // output be checked against its published values.
     static constexpr uint64_t kStream = 54;
+    // The stream of looks only (particles, pauses, flights), apart from the game's rules.
+    static constexpr uint64_t kCosmeticStream = 55;
 
   private:
     uint64_t state_ = 0;
     uint64_t increment_ = 0;
+    uint64_t stream_ = kStream;
 };
 
 }  // namespace hexolo

@@ -175,6 +175,12 @@ const std::vector<ShapeDef>& Shapes() {
         {"close", kIcon, 0, Close},
         {"check", kIcon, 0, Check},
         {"avatar", kIcon, 0, Avatar},
+        // The panel's outline only: the look of a button that cannot be used now.
+        {"panel_outline", kPanel, kPanelRadius,
+         [](Vec2 p) {
+             const float r = 2.f * kPanelRadius / kPanel;
+             return std::abs(RoundedBox(p, {}, {0.94f, 0.94f}, r)) - 0.04f;
+         }},
     };
     return shapes;
 }

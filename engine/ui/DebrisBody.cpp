@@ -9,7 +9,7 @@ namespace hexolo {
 void DebrisBody::AddForce(const Vec3& impulse) {
     velocity_ += impulse / (Mass > 0 ? Mass : 1.f);
     if (RandomSpin > 0) {
-        Random& rng = GetWorld().Rng();
+        Random& rng = GetWorld().CosmeticRng();
         AngularVelocity = {rng.Range(-RandomSpin, RandomSpin), rng.Range(-RandomSpin, RandomSpin),
                            rng.Range(-RandomSpin, RandomSpin)};
     }

@@ -37,7 +37,7 @@ void ParticleEmitter::Clear() {
 }
 
 Vec3 ParticleEmitter::RandomDirection() {
-    Random& rng = GetWorld().Rng();
+    Random& rng = GetWorld().CosmeticRng();
     constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
     // Uniform over the spherical cap around Direction.
     float cosMax = std::cos(std::clamp(SpreadAngle, 0.f, 180.f) * kDegToRad);
@@ -54,7 +54,7 @@ Vec3 ParticleEmitter::RandomDirection() {
 
 void ParticleEmitter::Emit(int count) {
     if (count <= 0) return;
-    Random& rng = GetWorld().Rng();
+    Random& rng = GetWorld().CosmeticRng();
     Vec3 origin = Owner().Position();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < MaxParticles; ++i) {
         Particle p;

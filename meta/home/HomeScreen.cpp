@@ -59,6 +59,8 @@ void BuildTopBar(World& world, HomeController& home) {
 
     Button* gear = AddButton(world, "ButtonSetting", Own(top), {1, 0.5f}, {100, 100}, {-70, 0}, "",
                              kButton, [] {
+                                 if (SoundController::Instance != nullptr)
+                                     SoundController::Instance->PlaySoundClick();
                                  if (SettingController::Instance != nullptr)
                                      SettingController::Instance->ShowSetting();
                              });

@@ -173,8 +173,11 @@ void BuyHeart::OnButtonBuyByCoin() {
     CurrencyManager* wallet = CurrencyManager::Instance;
     if (wallet == nullptr || wallet->Coin < Cost) return;
     PlayClick();
-    wallet->SetCoin(-Cost);
-    wallet->SetHeart(+CurrencyManager::MaxHeart);
+    // The price and the lives land together.
+    GetWorld().Store().WriteBatch([&] {
+        wallet->SetCoin(-Cost);
+        wallet->SetHeart(+CurrencyManager::MaxHeart);
+    });
     Hide({});
 }
 

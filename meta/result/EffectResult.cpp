@@ -18,9 +18,9 @@ void EffectResult::OnEnable() {
     TweenSystem& tweens = GetWorld().Tweens();
     tweens.Cancel(static_cast<HasAlpha*>(image));
     image->SetAlpha(0);
-    const float blinkDelay = GetWorld().Rng().Range(1.f, 3.f);
+    const float blinkDelay = GetWorld().CosmeticRng().Range(1.f, 3.f);
     tweens.Alpha(image, 1, FadeTime)
-        .SetDelay(GetWorld().Rng().Range(0.5f, 1.f))
+        .SetDelay(GetWorld().CosmeticRng().Range(0.5f, 1.f))
         .BindTo(&Owner())
         .OnComplete([image, blinkDelay, &tweens, owner = &Owner()] {
             tweens.Alpha(image, 0, FadeTime).SetDelay(blinkDelay).SetLoopPingPong().BindTo(owner);

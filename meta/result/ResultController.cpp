@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -65,6 +67,14 @@ void ResultController::ReportTournamentScore() {
     if (UserController* user = UserController::GetInstance()) user->UpdateScoreTournament(Score());
 }
 
+void ResultController::PayWin(int32_t score) {
+    CurrencyManager* wallet = CurrencyManager::Instance;
+    if (wallet == nullptr) return;
+    wallet->SetCoin(WinCoins);
+    wallet->SetCoinPiggy(WinPiggyCoins);
+    wallet->SetPencilCollect(score);
+}
+
 void ResultController::Show(bool isWin) {
     IsWin = isWin;
     ++CountShow;
@@ -75,20 +85,18 @@ void ResultController::Show(bool isWin) {
     Panel::Show();
     const int32_t score = Score();
     if (isWin) {
+        // The rewards were paid with the win (PayWin); the servers hear of it now.
         ShowPanels(true, false, false);
-        if (CurrencyManager* wallet = CurrencyManager::Instance) {
-            wallet->SetCoin(WinCoins);
-            wallet->SetCoinPiggy(WinPiggyCoins);
-            wallet->SetPencilCollect(score);
-        }
         if (CPacketHandler::Instance != nullptr)
             CPacketHandler::Instance->RequestUpdateScore(Level());
         ReportTournamentScore();
     } else {
         ShowPanels(false, false, true);
     }
+    // The pencils the level paid: its score for a win (PayWin), none for a loss.
+    const int32_t paid = isWin ? score : 0;
     for (Text* label : {TextCollectPen, TextCollectPen2})
-        if (label != nullptr) label->SetText(std::to_string(score));
+        if (label != nullptr) label->SetText(std::to_string(paid));
 }
 
 void ResultController::Update(float /*dt*/) {
@@ -119,23 +127,30 @@ void ResultController::ResetLevel() {
 
 void ResultController::SaveLife() {
     Close();
-    if (LevelFlow::Instance != nullptr) LevelFlow::Instance->SaveLife();
-    if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->GiveBackHeart();
+    // The revived board (saved by the level) and the life given back are one unit.
+    GetWorld().Store().WriteBatch([] {
+        if (LevelFlow::Instance != nullptr) LevelFlow::Instance->SaveLife();
+        if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->GiveBackHeart();
+    });
 }
 
 void ResultController::SaveLifeByCoin() {
     CurrencyManager* wallet = CurrencyManager::Instance;
     if (wallet == nullptr || wallet->Coin < ReviveCost) return;
     PlayClick();
-    wallet->SetCoin(-ReviveCost);
-    SaveLife();
+    // The price and what it buys land together.
+    GetWorld().Store().WriteBatch([&] {
+        wallet->SetCoin(-ReviveCost);
+        SaveLife();
+    });
 }
 
 void ResultController::SaveLifeByWatch() {
     PlayClick();
     if (PluginController::Instance == nullptr) return;
-    PluginController::Instance->ShowRewarded([this, alive = Owner().Weak()] {
-        if (!alive.expired()) SaveLife();
+    // The advert may end after this screen is gone.
+    PluginController::Instance->ShowRewarded([screen = Handle<ResultController>(this)] {
+        if (ResultController* result = screen.Get()) result->SaveLife();
     });
 }
 
@@ -183,10 +198,11 @@ void ResultController::OnButtonHome() {
 void ResultController::WatchAddCoin() {
     PlayClick();
     if (PluginController::Instance == nullptr) return;
-    PluginController::Instance->ShowRewarded([this, alive = Owner().Weak()] {
-        if (alive.expired()) return;
-        if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetCoin(WinCoins);
-        if (ButtonAddCoin != nullptr) ButtonAddCoin->Owner().SetActive(false);
+    PluginController::Instance->ShowRewarded([screen = Handle<ResultController>(this)] {
+        ResultController* result = screen.Get();
+        if (result == nullptr) return;
+        if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetCoin(AdvertCoins);
+        if (result->ButtonAddCoin != nullptr) result->ButtonAddCoin->Owner().SetActive(false);
     });
 }
 

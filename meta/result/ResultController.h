@@ -38,6 +38,10 @@ class ResultController : public Panel {
 
     void Update(float dt) override;
 
+    // The win's rewards: coins, piggy coins and the score in pencils. Paid with the level's
+    // advance, when the level is won; the screen only shows them.
+    static void PayWin(int32_t score);
+
     void Show(bool isWin);
     void Hide(std::function<void()> actionDone = {}) override;
     void NextLevel();   // win panel: on to the next level

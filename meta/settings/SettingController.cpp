@@ -119,6 +119,7 @@ void SettingController::OnButtonVibration() {
 }
 
 void SettingController::OnButtonChinhSach() {
+    PlayClick();
     if (OpenUrl && !PrivacyPolicyUrl.empty()) OpenUrl(PrivacyPolicyUrl);
 }
 

@@ -219,9 +219,10 @@ bool CurrencyManager::CanFly(const Object* destination) const {
 }
 
 Object* CurrencyManager::CoinDestination() const {
-    for (Object* counter : CoinReceiveScreens)
-        if (counter != nullptr && counter->ActiveInHierarchy()) return counter;
-    return CoinReceive;
+    for (const Handle<Object>& screen : CoinReceiveScreens)
+        if (Object* counter = screen.Get(); counter != nullptr && counter->ActiveInHierarchy())
+            return counter;
+    return CoinReceive.Get();
 }
 
 void CurrencyManager::PlayReceiveCoinEffect(int32_t Count, bool Purchase, Object* tfStart,
@@ -236,18 +237,20 @@ void CurrencyManager::PlayReceiveCoinEffect(int32_t Count, bool Purchase, Object
 }
 
 void CurrencyManager::PlayReceiveHammerEffect(int32_t Count, bool Purchase, Object* tfStart) {
-    if (CanFly(HammerReceive))
-        Fly(Count, Purchase, tfStart, HammerReceive, SpriteHammer, &StarEffect::MoveCurveHammer, 1);
+    if (CanFly(HammerReceive.Get()))
+        Fly(Count, Purchase, tfStart, HammerReceive.Get(), SpriteHammer,
+            &StarEffect::MoveCurveHammer, 1);
 }
 
 void CurrencyManager::PlayReceiveSpawnEffect(int32_t Count, bool Purchase, Object* tfStart) {
-    if (CanFly(SpawnReceive))
-        Fly(Count, Purchase, tfStart, SpawnReceive, SpriteSpawn, &StarEffect::MoveCurveSpawn, 1);
+    if (CanFly(SpawnReceive.Get()))
+        Fly(Count, Purchase, tfStart, SpawnReceive.Get(), SpriteSpawn, &StarEffect::MoveCurveSpawn,
+            1);
 }
 
 void CurrencyManager::PlayReceiveHandEffect(int32_t Count, bool Purchase, Object* tfStart) {
-    if (CanFly(HandReceive))
-        Fly(Count, Purchase, tfStart, HandReceive, SpriteHand, &StarEffect::MoveCurveHand, 1);
+    if (CanFly(HandReceive.Get()))
+        Fly(Count, Purchase, tfStart, HandReceive.Get(), SpriteHand, &StarEffect::MoveCurveHand, 1);
 }
 
 void CurrencyManager::Fly(int32_t count, bool purchase, Object* start, Object* destination,

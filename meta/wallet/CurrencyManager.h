@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 #include "engine/platform/WallClock.h"
 
@@ -52,14 +53,15 @@ class CurrencyManager : public Component {
     // Scene values; each may be null and is then skipped.
     Text* TextCoin = nullptr;
     Text* TextHeart = nullptr;
-    Object* CoinReceive = nullptr;  // the coin counter flying coins travel to
+    // Where items fly to, on other screens: weak, as those screens may go first.
+    Handle<Object> CoinReceive;  // the coin counter flying coins travel to
     // The coin counters of the screens over the level (home, streak tower), the topmost first:
     // coins travel to the first of them that is on screen instead.
-    std::vector<Object*> CoinReceiveScreens;
+    std::vector<Handle<Object>> CoinReceiveScreens;
     // The booster count labels on the level screen, where booster items travel to.
-    Object* HammerReceive = nullptr;
-    Object* SpawnReceive = nullptr;
-    Object* HandReceive = nullptr;
+    Handle<Object> HammerReceive;
+    Handle<Object> SpawnReceive;
+    Handle<Object> HandReceive;
 
     float TimeUpdate = 0;
     bool IsInfiHeart = false;

@@ -30,7 +30,7 @@ void StarEffect::MoveCurveHand(const Vec3& destination, int32_t addHand) {
 }
 
 void StarEffect::Launch(const Vec3& destination) {
-    Random& rng = GetWorld().Rng();
+    Random& rng = GetWorld().CosmeticRng();
     const Object* layer = Owner().Parent();
     const Vec3 end = layer != nullptr ? layer->InverseTransformPoint(destination) : destination;
     FirstPos = Owner().LocalPosition();
@@ -48,7 +48,7 @@ void StarEffect::Launch(const Vec3& destination) {
 
 Routine StarEffect::BeginFlight(Vec3 destination) {
     co_await NextFrame();
-    Random& rng = GetWorld().Rng();
+    Random& rng = GetWorld().CosmeticRng();
     scale = 1;
     PosEnd = destination;
     const float a = static_cast<float>(rng.Range(-CurveOffset, CurveOffset));

@@ -91,9 +91,10 @@ void BuildHammer(World& world, GameController& game) {
     Solid(world, "Head", hammer, Shapes::Box(0.02f, 0.009f, 0.009f), Color::FromHex(0x9aa3ad));
     hammer->SetActive(false);
     game.HammerObject = hammer;
-    game.EffectHammer = Effects::Marker(world, "EffectHammer", game.CanvasWorld, 0.55f,
-                                        Color::White().WithAlpha(0.7f));
-    game.EffectHammer->SetActive(false);
+    Object* effect = Effects::Marker(world, "EffectHammer", game.CanvasWorld, 0.55f,
+                                     Color::White().WithAlpha(0.7f));
+    effect->SetActive(false);
+    game.EffectHammer = effect;
 }
 
 }  // namespace

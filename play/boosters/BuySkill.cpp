@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,8 +56,11 @@ void BuySkill::OnButtonBuyByCoin() {
     Hide({});
     CurrencyManager* wallet = CurrencyManager::Instance;
     if (wallet == nullptr) return;
-    wallet->SetCoin(-Cost);
-    BoosterTable::AddCount(*wallet, Id, 1);
+    // The price and the booster land together.
+    GetWorld().Store().WriteBatch([&] {
+        wallet->SetCoin(-Cost);
+        BoosterTable::AddCount(*wallet, Id, 1);
+    });
 }
 
 void BuySkill::OnButtonWatch() {

@@ -67,16 +67,12 @@ void MergeResolver::MoveData(CellLane* Cell1, CellLane* Cell2) {
 }
 
 int32_t MergeResolver::FindCell(const std::vector<CellLane*>& ListCell, int32_t Depth) {
-    return Search(ListCell, Depth, SearchBudget);
+    return Search(ListCell, Depth);
 }
 
-int32_t MergeResolver::FindCellInDrag(const std::vector<CellLane*>& ListCell, int32_t Depth) {
-    return Search(ListCell, Depth, PreviewSearchBudget);
-}
-
-int32_t MergeResolver::Search(const std::vector<CellLane*>& list, int32_t depth, int32_t budget) {
+int32_t MergeResolver::Search(const std::vector<CellLane*>& list, int32_t depth) {
     CountStack += 1;
-    if (CountStack >= budget || list.size() < 2) return 0;
+    if (CountStack >= SearchBudget || list.size() < 2) return 0;
     const auto size = static_cast<int32_t>(list.size());
     int32_t v = 0;
     std::vector<HistoryData> records;
@@ -96,7 +92,7 @@ int32_t MergeResolver::Search(const std::vector<CellLane*>& list, int32_t depth,
         }
         for (CellLane* member : list) {
             std::vector<CellLane*> g = Group(member);
-            int32_t b = g.size() < 2 ? v : v + Search(g, depth + 1, budget);
+            int32_t b = g.size() < 2 ? v : v + Search(g, depth + 1);
             if (depth == 0) {
                 if (b > MaxValueCell) {
                     MaxValueCell = b;
@@ -111,11 +107,10 @@ int32_t MergeResolver::Search(const std::vector<CellLane*>& list, int32_t depth,
     return v;
 }
 
-CellLane* MergeResolver::ChooseReceiver(const std::vector<CellLane*>& group, bool preview,
-                                        int32_t& value) {
+CellLane* MergeResolver::ChooseReceiver(const std::vector<CellLane*>& group, int32_t& value) {
     CellLane* c = group.back();
     value = 0;
-    if (!preview && context_->AlgorithmType() != 0) {
+    if (context_->AlgorithmType() != 0) {
         CellLane* best = c;
         for (size_t i = 0; i + 1 < group.size(); ++i)
             if (Runs(group[i]) < Runs(best)) best = group[i];
@@ -124,7 +119,7 @@ CellLane* MergeResolver::ChooseReceiver(const std::vector<CellLane*>& group, boo
     CellFound.clear();
     CountStack = 0;
     MaxValueCell = -1;
-    value = Search(group, 0, preview ? PreviewSearchBudget : SearchBudget);
+    value = Search(group, 0);
     if (CellFound.empty()) return c;
     CellLane* best = Contains(CellFound, c) ? c : CellFound.front();
     for (CellLane* e : CellFound)
@@ -146,131 +141,127 @@ void MergeResolver::Enqueue(std::deque<CellLane*>& queue, CellLane* c,
 }
 
 void MergeResolver::MergeOnto(CellLane* receiver, CellLane* from) {
+    if (preview_) {
+        HistoryMoveTest.emplace_back(from, receiver, from->DataCell.back());
+        MoveData(receiver, from);
+        return;
+    }
     int32_t n = from->DataCell.back().CountColor;
     MoveData(receiver, from);
     receiver->MoveHexaTop(from, TimeDelay);
     TimeDelay += MoveStep(n);
 }
 
-int32_t MergeResolver::CheckCellNear() {
+void MergeResolver::MergeGroup(const std::vector<CellLane*>& group, CellLane* r) {
+    // Members that do not touch the receiver go through the bridge, the placed cell, which
+    // touches every member.
+    std::vector<CellLane*> far;
+    for (CellLane* m : group)
+        if (m != r && !Adjacent(m, r)) far.push_back(m);
+    CellLane* bridge = nullptr;
+    for (CellLane* m : group)
+        if (m != r && !Contains(far, m)) bridge = m;
+    if (far.empty() || bridge == nullptr) {
+        for (CellLane* m : group)
+            if (m != r) MergeOnto(r, m);
+        return;
+    }
+    for (CellLane* f : far) MergeOnto(bridge, f);
+    MergeOnto(r, bridge);
+}
+
+int32_t MergeResolver::Resolve(std::deque<CellLane*>& queue) {
     int32_t result = 0;
     for (;;) {
-        while (!QueueCellCheck.empty()) {
-            CellLane* c = QueueCellCheck.front();
-            QueueCellCheck.pop_front();
+        while (!queue.empty()) {
+            if (preview_) {
+                if (CountQueue > PreviewGuard) {
+                    queue.clear();
+                    break;
+                }
+                CountQueue += 1;
+            }
+            CellLane* c = queue.front();
+            queue.pop_front();
             if (!HasRuns(c)) continue;
             std::vector<CellLane*> group = Group(c);
             if (group.size() < 2) continue;
             int32_t value = 0;
-            CellLane* r = ChooseReceiver(group, false, value);
+            CellLane* r = ChooseReceiver(group, value);
             result += value;
-            // Members that do not touch the receiver go through the bridge, the placed cell,
-            // which touches every member.
-            std::vector<CellLane*> far;
-            for (CellLane* m : group)
-                if (m != r && !Adjacent(m, r)) far.push_back(m);
-            CellLane* bridge = nullptr;
-            for (CellLane* m : group)
-                if (m != r && !Contains(far, m)) bridge = m;
-            if (far.empty() || bridge == nullptr) {
-                for (CellLane* m : group)
-                    if (m != r) MergeOnto(r, m);
-            } else {
-                for (CellLane* f : far) MergeOnto(bridge, f);
-                MergeOnto(r, bridge);
-            }
-            Enqueue(QueueCellCheck, c, group);
+            MergeGroup(group, r);
+            Enqueue(queue, c, group);
         }
-        ClearPass();
-        if (QueueCellCheck.empty()) break;
+        if (ClearPass(queue)) return 1;
+        if (queue.empty()) return result;
     }
+}
+
+int32_t MergeResolver::CheckCellNear() {
+    preview_ = false;
+    const int32_t result = Resolve(QueueCellCheck);
     TimeDelay = 0;
     return result;
 }
 
-void MergeResolver::ClearPass() {
-    for (const auto& row : context_->Board()) {
-        for (CellLane* cell : row) {
-            if (!HasRuns(cell) || cell->DataCell.back().CountColor < ClearCount) continue;
-            const DataHexa top = cell->DataCell.back();
-            context_->SetScore(top.CountColor);
-            cell->MoveObjectHexaToFree(static_cast<int32_t>(cell->DataCell.size()) - 1, top.ColorId,
-                                       TimeDelay);
-            cell->RemoveDataHexaTop();
-            if (HasRuns(cell)) QueueCellCheck.push_back(cell);
-            if (context_->CountIce() > 0) {
-                for (CellLane* ice : GetNearCellIce(cell)) {
-                    ice->UnlockIce(TimeDelay);
-                    if (ice->CountIce == 0 && HasRuns(ice)) QueueCellCheck.push_back(ice);
-                }
-            }
-            if (context_->CountWood() > 0)
-                for (CellLane* wood : GetNearCellWood(cell)) wood->UnlockWood(TimeDelay);
-        }
-    }
-}
-
 int32_t MergeResolver::CheckCellNearTest() {
+    preview_ = true;
     CountQueue = 0;
-    int32_t result = 0;
-    for (;;) {
-        while (!QueueCellCheckTest.empty()) {
-            if (CountQueue > PreviewGuard) {
-                QueueCellCheckTest.clear();
-                break;
+    const int32_t result = Resolve(QueueCellCheckTest);
+    preview_ = false;
+    return result;
+}
+
+void MergeResolver::ClearTop(CellLane* cell) {
+    const DataHexa top = cell->DataCell.back();
+    if (preview_) {
+        HistoryMoveTest.emplace_back(cell, cell, top);
+        LaneEat.push_back(cell);
+        ColorEat.push_back(top.ColorId);
+    } else {
+        context_->SetScore(top.CountColor);
+        cell->MoveObjectHexaToFree(static_cast<int32_t>(cell->DataCell.size()) - 1, top.ColorId,
+                                   TimeDelay);
+    }
+    cell->RemoveDataHexaTop();
+}
+
+void MergeResolver::CrackNeighbours(CellLane* cell, std::deque<CellLane*>& queue) {
+    // Live, the cells change their covers too; a preview changes the state on the data only,
+    // recorded for the undo, in the same steps.
+    if (context_->CountIce() > 0) {
+        for (CellLane* ice : GetNearCellIce(cell)) {
+            if (!preview_) {
+                ice->UnlockIce(TimeDelay);
+            } else if (ice->CountIce > 0) {
+                HistoryMoveTest.emplace_back(ice, ice, HistoryData::EncodeIce(ice->CountIce));
+                ice->CountIce -= 1;
+                if (ice->CountIce == 0) ice->TypeLane = TypeLane::DEFAULT;
             }
-            CountQueue += 1;
-            CellLane* c = QueueCellCheckTest.front();
-            QueueCellCheckTest.pop_front();
-            if (!HasRuns(c)) continue;
-            std::vector<CellLane*> group = Group(c);
-            if (group.size() < 2) continue;
-            int32_t value = 0;
-            CellLane* r = ChooseReceiver(group, true, value);
-            result += value;
-            for (CellLane* m : group) {
-                if (m == r) continue;
-                HistoryMoveTest.emplace_back(m, r, m->DataCell.back());
-                MoveData(r, m);
-            }
-            Enqueue(QueueCellCheckTest, c, group);
+            if (ice->CountIce == 0 && HasRuns(ice)) queue.push_back(ice);
         }
-        if (PreviewClearPass()) return 1;
-        if (QueueCellCheckTest.empty()) return result;
+    }
+    if (context_->CountWood() > 0) {
+        for (CellLane* wood : GetNearCellWood(cell)) {
+            if (!preview_) {
+                wood->UnlockWood(TimeDelay);
+            } else if (wood->CountWood > 0) {
+                HistoryMoveTest.emplace_back(wood, wood, HistoryData::EncodeWood(wood->CountWood));
+                wood->CountWood -= 1;
+                if (wood->CountWood == 0) wood->TypeLane = TypeLane::DEFAULT;
+            }
+        }
     }
 }
 
-bool MergeResolver::PreviewClearPass() {
+bool MergeResolver::ClearPass(std::deque<CellLane*>& queue) {
     for (const auto& row : context_->Board()) {
         for (CellLane* cell : row) {
             if (!HasRuns(cell) || cell->DataCell.back().CountColor < ClearCount) continue;
-            const DataHexa top = cell->DataCell.back();
-            HistoryMoveTest.emplace_back(cell, cell, top);
-            LaneEat.push_back(cell);
-            ColorEat.push_back(top.ColorId);
-            cell->RemoveDataHexaTop();
-            if (context_->CurrentScore() >= context_->TargetScore()) return true;
-            if (HasRuns(cell)) QueueCellCheckTest.push_back(cell);
-            // Obstacles change state on the data only; the undo gives it back, and the cells'
-            // covers and plates are never touched by a preview.
-            if (context_->CountIce() > 0) {
-                for (CellLane* ice : GetNearCellIce(cell)) {
-                    HistoryMoveTest.emplace_back(ice, ice, HistoryData::EncodeIce(ice->CountIce));
-                    ice->CountIce -= 1;
-                    if (ice->CountIce <= 0) {
-                        ice->TypeLane = TypeLane::DEFAULT;
-                        if (HasRuns(ice)) QueueCellCheckTest.push_back(ice);
-                    }
-                }
-            }
-            if (context_->CountWood() > 0) {
-                for (CellLane* wood : GetNearCellWood(cell)) {
-                    HistoryMoveTest.emplace_back(wood, wood,
-                                                 HistoryData::EncodeWood(wood->CountWood));
-                    wood->CountWood -= 1;
-                    if (wood->CountWood <= 0) wood->TypeLane = TypeLane::DEFAULT;
-                }
-            }
+            ClearTop(cell);
+            if (preview_ && context_->CurrentScore() >= context_->TargetScore()) return true;
+            if (HasRuns(cell)) queue.push_back(cell);
+            CrackNeighbours(cell, queue);
         }
     }
     return false;

@@ -13,12 +13,13 @@ class CellLane;
 
 // Gathers same-coloured top runs of neighbouring stacks and clears top runs of ten or more.
 // The data is final when CheckCellNear() returns; tile moves are only queued, spaced by the
-// running delay. CheckCellNearTest() is the data-only drop preview, undone by UndoPreview().
+// running delay. CheckCellNearTest() is the drop preview: the same resolution (the rule in
+// force, the bridge through the placed stack, the same search budget) on the data only, with
+// every step recorded so that UndoPreview() takes it back, and the clears listed in LaneEat.
 class MergeResolver {
   public:
     static constexpr int32_t ClearCount = 10;
     static constexpr int32_t SearchBudget = 100;
-    static constexpr int32_t PreviewSearchBudget = 1000;
     static constexpr int32_t PreviewGuard = 20000;
 
     MergeResolver() = default;
@@ -40,7 +41,6 @@ class MergeResolver {
     std::vector<CellLane*> GetNearCellIce(CellLane* Cell) const;
     std::vector<CellLane*> GetNearCellWood(CellLane* Cell) const;
     int32_t FindCell(const std::vector<CellLane*>& ListCell, int32_t Depth);
-    int32_t FindCellInDrag(const std::vector<CellLane*>& ListCell, int32_t Depth);
     static void MoveData(CellLane* Cell1, CellLane* Cell2);
     static void BackData(const HistoryData& data) { data.Undo(); }
 
@@ -60,17 +60,26 @@ class MergeResolver {
     // Similar neighbours of the cell, then the cell itself.
     std::vector<CellLane*> Group(CellLane* cell) const;
     // Receiving cell of a group whose last member is `c`, and the search value (0 by runs).
-    CellLane* ChooseReceiver(const std::vector<CellLane*>& group, bool preview, int32_t& value);
-    int32_t Search(const std::vector<CellLane*>& list, int32_t depth, int32_t budget);
+    CellLane* ChooseReceiver(const std::vector<CellLane*>& group, int32_t& value);
+    int32_t Search(const std::vector<CellLane*>& list, int32_t depth);
     bool Adjacent(const CellLane* a, const CellLane* b) const;
     void Enqueue(std::deque<CellLane*>& queue, CellLane* c, const std::vector<CellLane*>& group);
-    // One live merge: the data moves, then the tiles fly with the running delay.
+    // The resolution of `queue`, live or as a preview (preview_).
+    int32_t Resolve(std::deque<CellLane*>& queue);
+    // Merges one group onto its receiver, through the bridge when members do not touch it.
+    void MergeGroup(const std::vector<CellLane*>& group, CellLane* receiver);
+    // One merge: the data moves; live the tiles fly with the running delay, in a preview the
+    // move is recorded.
     void MergeOnto(CellLane* receiver, CellLane* from);
-    void ClearPass();
-    // Returns true when the preview must stop (the score has reached the target).
-    bool PreviewClearPass();
+    // Clears every top run of ten or more, board order. True when a preview must stop (the
+    // score has reached the target, the pencil still in flight).
+    bool ClearPass(std::deque<CellLane*>& queue);
+    void ClearTop(CellLane* cell);
+    // A clear next to ice or wood takes one step off each cover.
+    void CrackNeighbours(CellLane* cell, std::deque<CellLane*>& queue);
 
     MergeContext* context_ = nullptr;
+    bool preview_ = false;
 };
 
 }  // namespace hexolo

@@ -49,6 +49,9 @@ void BuildGoal(World& world, GameController& game, Object* canvas) {
     Text* title = nullptr;
     Text* body = nullptr;
     auto* target = NoticeLayer<NotificationTarget>(world, "NotifyTarget", canvas, &title, &body);
+    // The notice's text asks for <size=40> on the level caption: the rest must be smaller, or
+    // the caption would not stand out.
+    body->FontSize = kCaptionSize;
     target->TextTarget = body;
     game.NotifyTarget = target;
 }
@@ -98,7 +101,7 @@ void BuildReplay(World& world, GameController& game, Object* canvas) {
                      "REPLAY", kButton, [replay] { replay->OnButtonReplay(); });
     replay->ButtonReplay = again->Owner().GetComponent<Image>();
     replay->ButtonActive = "rounded";
-    replay->ButtonUnactive = "rounded";
+    replay->ButtonUnactive = "panel_outline";  // no life to spend: the button shows empty
     Button* close = W::AddButton(world, "ButtonClose", &replay->Owner(), kCentre, {90, 90},
                                  {380, 250}, "", kLocked, [replay] { replay->OnButtonClose(); });
     W::AddIcon(world, &close->Owner(), "close", 60);

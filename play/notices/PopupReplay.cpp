@@ -1,5 +1,7 @@
 #include "play/notices/PopupReplay.h"
 
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "meta/lives/BuyHeart.h"
 #include "meta/settings/SoundController.h"
@@ -36,9 +38,12 @@ void PopupReplay::OnButtonReplay() {
         if (BuyHeart::Instance != nullptr) BuyHeart::Instance->Show();
         return;
     }
-    Hide([] {
-        if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetHeart(-1);
-        if (GameController::Instance != nullptr) GameController::Instance->RestartLevel();
+    Hide([store = &GetWorld().Store()] {
+        // The life it costs and the fresh level (the save dropped, the streak's rank) together.
+        store->WriteBatch([] {
+            if (CurrencyManager::Instance != nullptr) CurrencyManager::Instance->SetHeart(-1);
+            if (GameController::Instance != nullptr) GameController::Instance->RestartLevel();
+        });
         if (PluginController::Instance != nullptr) PluginController::Instance->ShowBreakAds();
     });
 }

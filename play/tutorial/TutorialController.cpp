@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Graphic.h"
 
 namespace hexolo {
 
@@ -28,19 +28,16 @@ TutorialController::~TutorialController() {
     if (Instance == this) Instance = nullptr;
 }
 
-void TutorialController::Start() {
-    if (ImageHand != nullptr) cHand = ImageHand->Tint;
-}
-
 void TutorialController::CreatePoint(Object* StartPos, Object* EndPos) {
     const Vec3 start = StartPos->Position();
     const Vec3 end = EndPos->Position();
     TrungGian = (start + end) * 0.5f + Vec3::Up() * 3.f;
     StopTutorial();
-    if (ParentPoint == nullptr || !ImagePoint) return;
-    ParentPoint->SetLocalPosition({});
-    const auto makeDot = [this](const Vec3& at) {
-        Object* dot = ImagePoint(GetWorld(), ParentPoint);
+    Object* parent = ParentPoint.Get();
+    if (parent == nullptr || !ImagePoint) return;
+    parent->SetLocalPosition({});
+    const auto makeDot = [this, parent](const Vec3& at) {
+        Object* dot = ImagePoint(GetWorld(), parent);
         dot->SetActive(true);
         dot->SetPosition(at);
         ListPoint.push_back(dot);
@@ -48,8 +45,8 @@ void TutorialController::CreatePoint(Object* StartPos, Object* EndPos) {
     for (int k = 0; k < PathSamples; ++k) {
         TimeMove = std::clamp(static_cast<float>(k) / (PathSamples - 1), 0.f, 1.f);
         const Vec3 p = start + (end - start) * TimeMove;
-        const bool near = std::any_of(ListPoint.begin(), ListPoint.end(), [&](Object* dot) {
-            return (dot->Position() - p).Length() <= DotSpacing;
+        const bool near = std::any_of(ListPoint.begin(), ListPoint.end(), [&](const auto& dot) {
+            return (dot.Get()->Position() - p).Length() <= DotSpacing;
         });
         if (!near) makeDot(p);
         if ((p - end).Length() <= DotSpacing) {
@@ -57,14 +54,14 @@ void TutorialController::CreatePoint(Object* StartPos, Object* EndPos) {
             break;
         }
     }
-    ParentPoint->SetLocalPosition({0, 0, -1});
+    parent->SetLocalPosition({0, 0, -1});
 
     IndexHand = 0;
     TimeHand = 0;
     TimeHandEnd = SegmentTime(0);
-    if (HandTut != nullptr) {
-        HandTut->SetActive(true);
-        HandTut->SetSiblingIndex(INT_MAX);
+    if (Object* hand = HandTut.Get()) {
+        hand->SetActive(true);
+        hand->SetSiblingIndex(INT_MAX);
     }
     ShowPoint();
     FadeIn = true;
@@ -77,23 +74,27 @@ void TutorialController::CreatePoint(Object* StartPos, Object* EndPos) {
 float TutorialController::SegmentTime(int32_t index) const {
     if (index < 0 || static_cast<size_t>(index) + 1 >= ListPoint.size() || VelocityHand <= 0)
         return 0;
-    const Vec3 from = ListPoint[static_cast<size_t>(index)]->Position();
-    const Vec3 to = ListPoint[static_cast<size_t>(index) + 1]->Position();
+    const Vec3 from = ListPoint[static_cast<size_t>(index)].Get()->Position();
+    const Vec3 to = ListPoint[static_cast<size_t>(index) + 1].Get()->Position();
     return (to - from).Length() / VelocityHand;
 }
 
 void TutorialController::SetHandAlpha(float alpha) {
-    if (ImageHand != nullptr) ImageHand->Tint = cHand.WithAlpha(alpha);
+    // The look goes with the hand: once the hand is gone, so is it.
+    if (ImageHand != nullptr && HandTut) ImageHand->SetAlpha(alpha);
 }
 
 void TutorialController::Update(float dt) {
+    // Dots destroyed with their holder take the path with them.
+    if (std::any_of(ListPoint.begin(), ListPoint.end(), [](const auto& dot) { return !dot; }))
+        ListPoint.clear();
     if (TimeWait > 0) {
         TimeWait -= dt;
         return;
     }
     RunFades(dt);
     if (ListPoint.empty()) {
-        if (HandTut != nullptr) HandTut->SetActive(false);
+        if (Object* hand = HandTut.Get()) hand->SetActive(false);
         return;
     }
     MoveHand(dt);
@@ -122,10 +123,10 @@ void TutorialController::MoveHand(float dt) {
     const auto dots = static_cast<int32_t>(ListPoint.size());
     if (dots < 2 || IndexHand + 1 >= dots) return;
     TimeHand += dt;
-    const Vec3 from = ListPoint[static_cast<size_t>(IndexHand)]->Position();
-    const Vec3 to = ListPoint[static_cast<size_t>(IndexHand) + 1]->Position();
-    if (HandTut != nullptr)
-        HandTut->SetPosition(from + (to - from) * Progress(TimeHand, TimeHandEnd));
+    const Vec3 from = ListPoint[static_cast<size_t>(IndexHand)].Get()->Position();
+    const Vec3 to = ListPoint[static_cast<size_t>(IndexHand) + 1].Get()->Position();
+    if (Object* hand = HandTut.Get())
+        hand->SetPosition(from + (to - from) * Progress(TimeHand, TimeHandEnd));
     if (TimeHand < TimeHandEnd) return;
 
     TimeHand -= TimeHandEnd;
@@ -141,21 +142,21 @@ void TutorialController::MoveHand(float dt) {
         FadeOut = false;
         TimeFade = 0;
         TimeEndFade = SegmentTime(0);
-        TimeWait = GetWorld().Rng().Range(MinPause, MaxPause);
+        TimeWait = GetWorld().CosmeticRng().Range(MinPause, MaxPause);
     }
     TimeHandEnd = SegmentTime(IndexHand);
 }
 
 void TutorialController::ShowPoint() {
-    if (ParentPoint != nullptr) ParentPoint->SetActive(true);
+    if (Object* parent = ParentPoint.Get()) parent->SetActive(true);
 }
 
 void TutorialController::HidePoint() {
-    if (ParentPoint != nullptr) ParentPoint->SetActive(false);
+    if (Object* parent = ParentPoint.Get()) parent->SetActive(false);
 }
 
 void TutorialController::StopTutorial() {
-    for (Object* dot : ListPoint) GetWorld().Destroy(dot);
+    for (const Handle<Object>& dot : ListPoint) GetWorld().Destroy(dot.Get());
     ListPoint.clear();
 }
 

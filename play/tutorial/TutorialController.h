@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Color.h"
 
 namespace hexolo {
 
 class Object;
 class World;
-class Graphic;
+class HasAlpha;
 
 // The first level's guide: a dotted path from a tray slot to its target cell and a hand that
 // fades in on the first segment, glides along the dots at constant speed, fades out on the
@@ -29,10 +29,12 @@ class TutorialController : public Component {
     static constexpr float MaxPause = 1.f;
 
     std::function<Object*(World&, Object* parent)> ImagePoint;
-    Object* ParentPoint = nullptr;
-    std::vector<Object*> ListPoint;
-    Object* HandTut = nullptr;
-    Graphic* ImageHand = nullptr;  // optional: the hand's alpha fades on it
+    // The scene's holder of the dots and the hand, and the dots made for the current path; weak,
+    // as the level's world objects may go before the tutorial.
+    Handle<Object> ParentPoint;
+    std::vector<Handle<Object>> ListPoint;
+    Handle<Object> HandTut;
+    HasAlpha* ImageHand = nullptr;  // the hand's look (on the hand), whose alpha fades; optional
     int32_t IndexHand = 0;
     float TimeHand = 0;
     float TimeHandEnd = 0;
@@ -42,14 +44,12 @@ class TutorialController : public Component {
     float TimeEndFade = 0;
     bool FadeIn = false;
     bool FadeOut = false;
-    Color cHand = Color::White();
     float TimeMove = 0;
     Vec3 TrungGian;
 
     TutorialController();
     ~TutorialController() override;
 
-    void Start() override;
     void Update(float dt) override;
 
     void CreatePoint(Object* StartPos, Object* EndPos);

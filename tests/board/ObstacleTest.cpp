@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/board/BoardFixture.h"
 #include "board/CellHexa.h"
 #include "board/CellIce.h"
 #include "board/CellLabel.h"
@@ -11,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/render/MeshRenderer.h"
+#include "tests/support/board/BoardFixture.h"
 
 namespace hexolo::testing {
 namespace {
@@ -39,13 +39,13 @@ TEST_F(ObstacleTest, IceThawsInTwoStepsAndFreesTheFrozenStack) {
     EXPECT_EQ(cell->TypeLane, TypeLane::ICE);
     EXPECT_EQ(cell->LaneObject->Materials.at(0), host->DeactiveLane);
     for (size_t k = 0; k < 6; ++k) {
-        const CellIce* ice = cell->ListHexaObject[k]->Ice;
+        const CellIce* ice = cell->ListHexaObject[k]->Ice.Get();
         ASSERT_NE(ice, nullptr);
         EXPECT_EQ(Visible(ice->IceObject), (std::vector<bool>{false, true, false}));
         EXPECT_TRUE(NearlyEqual(ice->Owner().LocalPosition(),
                                 CellLane::GetPositionInLane(k) + Vec3(0, 0, -0.0005f), 1e-6f));
     }
-    const CellIce* ice = cell->ListHexaObject[0]->Ice;
+    const CellIce* ice = cell->ListHexaObject[0]->Ice.Get();
 
     cell->UnlockIce(0.2f);
     EXPECT_EQ(cell->CountIce, 1);
@@ -97,7 +97,7 @@ TEST_F(ObstacleTest, RebuildingIceForTheGeneratorReplacesCovers) {
         if (child->GetComponent<CellIce>() != nullptr) ++covers;
     EXPECT_EQ(covers, 4u);
     EXPECT_EQ(cell->CountIce, 3);
-    EXPECT_EQ(Visible(cell->ListHexaObject[3]->Ice->IceObject),
+    EXPECT_EQ(Visible(cell->ListHexaObject[3]->Ice.Get()->IceObject),
               (std::vector<bool>{false, false, true}));
 }
 

@@ -99,5 +99,18 @@ TEST(Random, FloatRangeStaysInsideBothBounds) {
     }
 }
 
+TEST(Random, TheCosmeticStreamDrawsApartFromTheRulesStream) {
+    Random rules(9);
+    Random looks(9, Random::kCosmeticStream);
+    Random again(9, Random::kCosmeticStream);
+    int same = 0;
+    for (int i = 0; i < 100; ++i) {
+        const uint32_t draw = looks.NextU32();
+        if (draw == rules.NextU32()) ++same;
+        EXPECT_EQ(again.NextU32(), draw);  // a stream repeats for its seed
+    }
+    EXPECT_LT(same, 3);
+}
+
 }  // namespace
 }  // namespace hexolo

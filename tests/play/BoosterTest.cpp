@@ -162,20 +162,43 @@ TEST_F(BoosterTest, HammerClearsAWholeStackWithoutScoring) {
     EXPECT_TRUE(target->DataCell.empty());
     EXPECT_FALSE(game().UseHammer);
     EXPECT_EQ(wallet().CountSkillHammer, 0);
-    EXPECT_TRUE(game().HammerObject->ActiveSelf());  // swinging over the stack
+    EXPECT_TRUE(game().HammerObject.Get()->ActiveSelf());  // swinging over the stack
 
     StepSeconds(0.3f);
     EXPECT_TRUE(target->ListHexaObject.empty());
     for (CellHexa* tile : tiles) EXPECT_FALSE(tile->Owner().ActiveSelf());
-    EXPECT_TRUE(game().EffectHammer->ActiveSelf());
+    EXPECT_TRUE(game().EffectHammer.Get()->ActiveSelf());
     StepSeconds(0.3f);
-    EXPECT_FALSE(game().HammerObject->ActiveSelf());
+    EXPECT_FALSE(game().HammerObject.Get()->ActiveSelf());
     EXPECT_EQ(game().CurrentScore, 0);
     EXPECT_TRUE(game().IsPlaying);
     EXPECT_EQ(game().TextSkillHammer->GetText(), "+");
     // No merge ran: the neighbours keep their stacks and the lock its count.
     EXPECT_EQ(Cell(2, 0)->CountLock, 50);
     EXPECT_EQ(Cell(2, 0)->TypeLane, TypeLane::LOCK);
+}
+
+TEST_F(BoosterTest, ASecondBlowDuringTheSwingLandsTheFirstOnItsOwnTarget) {
+    Start(2);
+    SetCount(0, 2);
+    const std::vector<CellHexa*> first = Cell(1, 0)->ListHexaObject;
+    const std::vector<CellHexa*> second = Cell(0, 2)->ListHexaObject;
+    game().OnButtonSkillHammer();
+    Step(2);
+    Run("tap 1 0");
+    game().OnButtonSkillHammer();  // within the first swing
+    Step(1);
+    Run("tap 0 2");
+    StepSeconds(0.6f);
+    for (int col : {0, 2}) {
+        CellLane* cell = Cell(col == 0 ? 1 : 0, col);
+        EXPECT_TRUE(cell->DataCell.empty()) << col;
+        EXPECT_TRUE(cell->ListHexaObject.empty()) << col;
+    }
+    for (const auto* tiles : {&first, &second})
+        for (CellHexa* tile : *tiles) EXPECT_FALSE(tile->Owner().ActiveSelf());
+    EXPECT_EQ(wallet().CountSkillHammer, 0);
+    EXPECT_FALSE(game().HammerObject.Get()->ActiveSelf());
 }
 
 struct MissCase {
@@ -199,7 +222,7 @@ TEST_P(HammerMissTest, KeepsTheModeAndSpendsNothing) {
     EXPECT_TRUE(game().UseHammer);
     EXPECT_EQ(wallet().CountSkillHammer, 1);
     EXPECT_EQ(cell->DataCell, runs);
-    EXPECT_FALSE(game().HammerObject->ActiveSelf());
+    EXPECT_FALSE(game().HammerObject.Get()->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, HammerMissTest,

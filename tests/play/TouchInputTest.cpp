@@ -119,8 +119,8 @@ TEST_F(TouchInputTest, HoverTintsFreeCellsAndMarksWhatTheDropWouldClear) {
     EXPECT_EQ(Cell(1, 2)->DataCell.size(), 0u);  // the preview left no trace
     EXPECT_EQ(Cell(0, 2)->DataCell.size(), 1u);
     int active = 0;
-    for (EffectEat* e : game().PoolEffectEat)
-        if (e->Owner().ActiveInHierarchy()) ++active;
+    for (const auto& e : game().PoolEffectEat)
+        if (e.Get()->Owner().ActiveInHierarchy()) ++active;
     EXPECT_EQ(active, static_cast<int>(game().Merge.LaneEat.size()));
 }
 
@@ -129,7 +129,8 @@ TEST_F(TouchInputTest, HoverOverBlockedOrOccupiedCellShowsNothing) {
     for (const char* cell : {"0 2", "2 0", "2 1"}) {  // a stack, a lock, a watch cell
         std::string answer = Run(std::string("hover 0 ") + cell);
         EXPECT_NE(answer.find("\"active\":null"), std::string::npos) << cell << ": " << answer;
-        for (EffectEat* e : game().PoolEffectEat) EXPECT_FALSE(e->Owner().ActiveInHierarchy());
+        for (const auto& e : game().PoolEffectEat)
+            EXPECT_FALSE(e.Get()->Owner().ActiveInHierarchy());
         Run("pointer up 0 0");
     }
 }

@@ -39,14 +39,13 @@ class TutorialTest : public GameFixture {
     // Dot positions as the path was laid out, before the holder moved toward the viewer.
     std::vector<Vec3> Dots() {
         std::vector<Vec3> dots;
-        const Vec3 lift = tutorial().ParentPoint->Position();
-        for (Object* dot : tutorial().ListPoint) dots.push_back(dot->Position() - lift);
+        const Vec3 lift = tutorial().ParentPoint.Get()->Position();
+        for (const auto& dot : tutorial().ListPoint) dots.push_back(dot.Get()->Position() - lift);
         return dots;
     }
     void UseHandImage() {
         hand = world().CreateObject("HandImage")->AddComponent<Image>();
         tutorial().ImageHand = hand;
-        tutorial().cHand = Color::White().WithAlpha(0);
     }
 
     std::unique_ptr<SimDriver> driver;
@@ -63,9 +62,9 @@ TEST_F(TutorialTest, ThreeUnitPathGetsADotEveryFourthSampleAndOneOnTheTarget) {
     EXPECT_NEAR(dots.front().x, 0, 1e-5f);
     EXPECT_EQ(dots.back().x, 3.f) << "the last dot sits exactly on the target";
     EXPECT_NEAR(dots[11].x, 44 * sample, 1e-4f);
-    EXPECT_EQ(tutorial().ParentPoint->LocalPosition().z, -1.f);
-    EXPECT_TRUE(tutorial().ParentPoint->ActiveSelf());
-    EXPECT_TRUE(tutorial().HandTut->ActiveSelf());
+    EXPECT_EQ(tutorial().ParentPoint.Get()->LocalPosition().z, -1.f);
+    EXPECT_TRUE(tutorial().ParentPoint.Get()->ActiveSelf());
+    EXPECT_TRUE(tutorial().HandTut.Get()->ActiveSelf());
 
     // A new path replaces the old one.
     tutorial().CreatePoint(Point({0, 0, 0}), Point({0, 0.5f, 0}));
@@ -80,16 +79,16 @@ TEST_F(TutorialTest, HandWaitsThenFadesInGlidesFadesOutAndPauses) {
     const float segment = 4 * (3.f / 49.f) / 2;
     EXPECT_NEAR(tutorial().TimeHandEnd, segment, 1e-5f);
     EXPECT_NEAR(tutorial().TimeEndFade, segment, 1e-5f);
-    tutorial().HandTut->SetPosition({10000, 0, 0});
+    tutorial().HandTut.Get()->SetPosition({10000, 0, 0});
 
     Step(128, kTick);  // the 2 s wait
-    EXPECT_EQ(tutorial().HandTut->Position().x, 10000.f) << "the hand stays off screen";
+    EXPECT_EQ(tutorial().HandTut.Get()->Position().x, 10000.f) << "the hand stays off screen";
     EXPECT_EQ(HandAlpha(), 1.f) << "untouched while waiting";
 
     Step(1, kTick);
     EXPECT_NEAR(HandAlpha(), kTick / segment, 1e-4f);
-    const Vec3 lift = tutorial().ParentPoint->Position();
-    EXPECT_NEAR(tutorial().HandTut->Position().x - lift.x, 2 * kTick, 1e-4f);
+    const Vec3 lift = tutorial().ParentPoint.Get()->Position();
+    EXPECT_NEAR(tutorial().HandTut.Get()->Position().x - lift.x, 2 * kTick, 1e-4f);
 
     // Through the first segment the fade in ends at full alpha.
     int frames = 1;
@@ -117,21 +116,21 @@ TEST_F(TutorialTest, HandWaitsThenFadesInGlidesFadesOutAndPauses) {
     EXPECT_LE(tutorial().TimeWait, 1.f);
     EXPECT_EQ(tutorial().IndexHand, 0);
     EXPECT_TRUE(tutorial().FadeIn);
-    EXPECT_NEAR(tutorial().HandTut->Position().x - lift.x, 3, 0.05f);
+    EXPECT_NEAR(tutorial().HandTut.Get()->Position().x - lift.x, 3, 0.05f);
 }
 
 TEST_F(TutorialTest, StoppedTutorialHidesTheHandAfterTheWait) {
     tutorial().CreatePoint(Point({0, 0, 0}), Point({3, 0, 0}));
     tutorial().HidePoint();
-    EXPECT_FALSE(tutorial().ParentPoint->ActiveSelf());
+    EXPECT_FALSE(tutorial().ParentPoint.Get()->ActiveSelf());
     tutorial().ShowPoint();
-    EXPECT_TRUE(tutorial().ParentPoint->ActiveSelf());
+    EXPECT_TRUE(tutorial().ParentPoint.Get()->ActiveSelf());
     tutorial().StopTutorial();
     EXPECT_TRUE(tutorial().ListPoint.empty());
     Step(1, kTick);
-    EXPECT_TRUE(tutorial().ParentPoint->Children().empty());
+    EXPECT_TRUE(tutorial().ParentPoint.Get()->Children().empty());
     StepSeconds(2.1f, kTick);
-    EXPECT_FALSE(tutorial().HandTut->ActiveSelf());
+    EXPECT_FALSE(tutorial().HandTut.Get()->ActiveSelf());
 }
 
 TEST_F(TutorialTest, LevelZeroScriptGatesSlotsAndCells) {
@@ -140,7 +139,7 @@ TEST_F(TutorialTest, LevelZeroScriptGatesSlotsAndCells) {
     CellLane* second = Cell(2, 3);
     EXPECT_NEAR(Dots().back().x, first->Owner().Position().x, 1e-4f);
     EXPECT_NEAR(Dots().front().x, game().BottomCell[0]->Owner().Position().x, 1e-4f);
-    EXPECT_EQ(tutorial().HandTut->LocalPosition().x, GameController::HandOffScreenX);
+    EXPECT_EQ(tutorial().HandTut.Get()->LocalPosition().x, GameController::HandOffScreenX);
 
     struct Step {
         const char* Command;
@@ -161,12 +160,13 @@ TEST_F(TutorialTest, LevelZeroScriptGatesSlotsAndCells) {
             << step.Command;
         EXPECT_EQ(game().CountMove, step.MovesAfter) << step.Command;
         if (game().CountMove < 2) {
-            EXPECT_TRUE(tutorial().ParentPoint->ActiveSelf()) << "dots back after " << step.Command;
+            EXPECT_TRUE(tutorial().ParentPoint.Get()->ActiveSelf())
+                << "dots back after " << step.Command;
         }
         if (game().CountMove == 1 && std::string(step.Command) == "place 0 2 2") {
             EXPECT_NEAR(Dots().back().x, second->Owner().Position().x, 1e-4f);
             EXPECT_NEAR(Dots().front().x, game().BottomCell[1]->Owner().Position().x, 1e-4f);
-            EXPECT_EQ(tutorial().HandTut->LocalPosition().x, GameController::HandOffScreenX);
+            EXPECT_EQ(tutorial().HandTut.Get()->LocalPosition().x, GameController::HandOffScreenX);
             // The cell just filled loses its hover tint on release; the rest are dimmed.
             for (CellLane* cell : game().BoardCells()) {
                 if (cell == first) continue;

@@ -92,17 +92,22 @@ TEST_F(HomeFlowTest, PlayWithNoLivesResumesASavedLevelOnly) {
     }
 }
 
-TEST_F(HomeFlowTest, AWonLevelPaysOnTheResultScreenAndCountsTheWin) {
+TEST_F(HomeFlowTest, AWonLevelPaysWithItsAdvanceAndTheResultScreenShowsIt) {
     Launch(kTargetTen);
     CurrencyManager& wallet = *scene.Wallet;
-    // The last pencil of a clear lands and the score reaches the target.
+    // The last pencil of a clear lands and the score reaches the target: the rewards are stored
+    // with the advance, so a kill before the result screen shows loses none of them.
     game().CurrentScore = 10;
     game().SetTextScore();
     EXPECT_EQ(wallet.CountWin, 1);
-    EXPECT_EQ(wallet.Coin, 0) << "the screen pays, 1.5 s later";
+    EXPECT_EQ(store.GetInt("CurrentLevel"), 1);
+    EXPECT_EQ(store.GetInt("CurrencyCoin"), 5);
+    EXPECT_EQ(store.GetInt("CurrencyCoinPiggy"), 15);
+    EXPECT_EQ(store.GetInt("PencilCollect"), 10);
     StepSeconds(2.f);
     EXPECT_TRUE(game().Result->ObjectWin->ActiveSelf());
-    EXPECT_EQ(wallet.Coin, 5);
+    EXPECT_EQ(game().Result->TextCollectPen->GetText(), "10");
+    EXPECT_EQ(wallet.Coin, 5) << "the screen pays nothing more";
     EXPECT_EQ(wallet.CoinPiggy, 15);
     EXPECT_EQ(wallet.PencilCollect, 10);
     EXPECT_EQ(wallet.CountWin, 1);

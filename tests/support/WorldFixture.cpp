@@ -12,8 +12,8 @@ void WorldFixture::TearDown() {
 
 void WorldFixture::Restart() {
     world_.reset();
-    world_ =
-        std::make_unique<World>(WorldConfig{}, WorldServices{&store, &clock, &rng, &credentials});
+    world_ = std::make_unique<World>(
+        WorldConfig{}, WorldServices{&store, &clock, &rng, &credentials, nullptr, &looks});
 }
 
 void WorldFixture::Step(int frames, float dt) {

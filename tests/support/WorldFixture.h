@@ -37,6 +37,7 @@ class WorldFixture : public ::testing::Test {
     ManualWallClock clock{kStartTime};
     Random rng{kSeed};
     CredentialStore credentials{std::make_unique<MemoryStore>()};
+    Random looks{kSeed, Random::kCosmeticStream};
 
   private:
     std::unique_ptr<World> world_;

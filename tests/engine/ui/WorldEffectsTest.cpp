@@ -39,7 +39,7 @@ TEST_F(ParticleEmitterTest, BurstFliesWithinTheConeAndDiesAtItsLifetime) {
 
 TEST_F(ParticleEmitterTest, RateEmitsOverTimeAndTheSameSeedRepeats) {
     auto run = [&] {
-        rng.Seed(7);
+        looks.Seed(7);
         auto* fx = world().CreateObject("fx")->AddComponent<ParticleEmitter>();
         fx->RateOverTime = 30;
         fx->Lifetime = 10;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/meta/MetaScreenFixture.h"
 
 namespace hexolo::testing {
@@ -7,7 +9,17 @@ namespace {
 
 using ResultScreenTest = MetaScreenFixture;
 
-TEST_F(ResultScreenTest, AWinPaysCoinsPiggyAndTheScoreInPencilsALossPaysNothing) {
+TEST_F(ResultScreenTest, AWinPaysCoinsPiggyAndTheScoreInPencils) {
+    ResultController::PayWin(37);
+    EXPECT_EQ(wallet->Coin, 5);
+    EXPECT_EQ(wallet->CoinPiggy, 15);
+    EXPECT_EQ(wallet->PencilCollect, 37);
+    EXPECT_EQ(store.GetInt("CurrencyCoin"), 5);
+    EXPECT_EQ(store.GetInt("CurrencyCoinPiggy"), 15);
+    EXPECT_EQ(store.GetInt("PencilCollect"), 37);
+}
+
+TEST_F(ResultScreenTest, TheScreenShowsThePencilsPaidAndPaysNothingItself) {
     for (const bool win : {true, false}) {
         const int coin = wallet->Coin;
         const int piggy = wallet->CoinPiggy;
@@ -15,13 +27,13 @@ TEST_F(ResultScreenTest, AWinPaysCoinsPiggyAndTheScoreInPencilsALossPaysNothing)
         flow.Score = 37;
         result->Show(win);
         StepSeconds(0.4f);
-        EXPECT_EQ(wallet->Coin - coin, win ? 5 : 0);
-        EXPECT_EQ(wallet->CoinPiggy - piggy, win ? 15 : 0);
-        EXPECT_EQ(wallet->PencilCollect - pencil, win ? 37 : 0);
-        EXPECT_EQ(store.GetInt("CurrencyCoin"), wallet->Coin);
-        EXPECT_EQ(store.GetInt("PencilCollect"), wallet->PencilCollect);
-        EXPECT_EQ(result->TextCollectPen->GetText(), "37");
-        EXPECT_EQ(result->TextCollectPen2->GetText(), "37");
+        EXPECT_EQ(wallet->Coin, coin);
+        EXPECT_EQ(wallet->CoinPiggy, piggy);
+        EXPECT_EQ(wallet->PencilCollect, pencil);
+        // A win pays its score in pencils (PayWin), a loss pays none: the panels say so.
+        const std::string paid = win ? "37" : "0";
+        EXPECT_EQ(result->TextCollectPen->GetText(), paid);
+        EXPECT_EQ(result->TextCollectPen2->GetText(), paid);
         EXPECT_EQ(result->ObjectWin->ActiveSelf(), win);
         EXPECT_EQ(result->ObjectSaveLife->ActiveSelf(), !win) << "a loss offers the revive first";
         EXPECT_FALSE(result->ObjectLose->ActiveSelf());

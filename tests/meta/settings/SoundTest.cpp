@@ -9,41 +9,11 @@
 #include "meta/settings/SettingController.h"
 #include "meta/settings/SoundController.h"
 #include "meta/settings/SoundSource.h"
+#include "tests/support/FakeAudio.h"
 #include "tests/support/WorldFixture.h"
 
 namespace hexolo::testing {
 namespace {
-
-// Knows every clip, each one second long, and remembers what it was asked to do.
-class FakeAudio : public AudioPlayer {
-  public:
-    struct Sound {
-        std::string Clip;
-        float Volume = 0;
-        bool Loop = false;
-        bool Playing = true;
-    };
-
-    AudioHandle Play(std::string_view clip, float volume, bool loop) override {
-        sounds[++last] = {std::string(clip), volume, loop};
-        return last;
-    }
-    void Stop(AudioHandle h) override {
-        if (sounds.count(h)) sounds[h].Playing = false;
-    }
-    void SetVolume(AudioHandle h, float volume) override {
-        if (sounds.count(h)) sounds[h].Volume = volume;
-    }
-    bool IsPlaying(AudioHandle h) const override {
-        auto it = sounds.find(h);
-        return it != sounds.end() && it->second.Playing;
-    }
-    bool HasClip(std::string_view) const override { return true; }
-    float ClipLength(std::string_view) const override { return 1.f; }
-
-    std::map<AudioHandle, Sound> sounds;
-    AudioHandle last = kNoAudio;
-};
 
 class SoundTest : public WorldFixture {
   protected:

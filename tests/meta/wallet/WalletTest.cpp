@@ -133,7 +133,7 @@ TEST_F(WalletTest, BoosterItemsFlyToTheBoosterLabel) {
     LandAll();
     ASSERT_EQ(Items().size(), 2u);
     for (StarEffect* s : Items()) {
-        EXPECT_TRUE(NearlyEqual(s->Owner().Position(), wallet->HammerReceive->Position()));
+        EXPECT_TRUE(NearlyEqual(s->Owner().Position(), wallet->HammerReceive.Get()->Position()));
         EXPECT_EQ(s->Icon, nullptr);
     }
     EXPECT_EQ(wallet->CountSkillHammer, 3);
@@ -263,7 +263,7 @@ TEST_F(WalletTest, FlightPhases) {
         ++frames;
     }
     EXPECT_LE(frames * kDt, StarEffect::MaxTravelTime + kDt);
-    EXPECT_TRUE(NearlyEqual(star->Owner().Position(), wallet->CoinReceive->Position()));
+    EXPECT_TRUE(NearlyEqual(star->Owner().Position(), wallet->CoinReceive.Get()->Position()));
 }
 
 // ------------------------------------------------------------------ ranges

@@ -40,7 +40,8 @@ CellHexa* TestBoardHost::GetACellHexa(int32_t ColorId, Object* parent) {
     return Pools.GetACellHexa(GetMaterialFromColor(ColorId), parent);
 }
 
-Pencil* TestBoardHost::GetAPencil(int32_t /*ColorId*/, Object* parent) {
+Pencil* TestBoardHost::GetAPencil(int32_t ColorId, Object* parent) {
+    PencilsAsked.emplace_back(parent, ColorId);
     return Pools.GetAPencil(parent);
 }
 

@@ -36,6 +36,8 @@ class TestBoardHost : public BoardHost {
     int FinishSounds = 0;
     int IceBreakSounds = 0;
     int WoodBreakSounds = 0;
+    // Every pencil asked for: the holder it starts from (a cell's HexaObject) and its colour.
+    std::vector<std::pair<const Object*, int32_t>> PencilsAsked;
     // Rewarded adverts asked for and not yet answered; GrantRewards() answers them.
     std::vector<std::function<void()>> PendingRewards;
     void GrantRewards();

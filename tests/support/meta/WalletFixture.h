@@ -27,9 +27,9 @@ class WalletFixture : public WorldFixture {
         wallet->TextHeart = Label("TextHeart");
         wallet->ObjectInfi = world().CreateObject("Infi");
         wallet->CoinReceive = world().CreateObject("CoinReceive");
-        wallet->CoinReceive->SetPosition({4, 9, 0});
+        wallet->CoinReceive.Get()->SetPosition({4, 9, 0});
         wallet->HammerReceive = world().CreateObject("TextSkillHammer");
-        wallet->HammerReceive->SetPosition({-3, -8, 0});
+        wallet->HammerReceive.Get()->SetPosition({-3, -8, 0});
         wallet->StarParent = world().CreateObject("StarLayer");
         wallet->spritesEffect = {"coin", "hammer", "refresh", "hand"};
 
