@@ -28,6 +28,7 @@ void RegisterCollectionCommands(SimDriver& driver);  // the collection's buttons
 // the account and tournament parts of state (online only)
 void RegisterNetCommands(SimDriver& driver);
 void RegisterCheckCommand(SimDriver& driver);  // check
+void RegisterBotCommands(SimDriver& driver);      // bot-plan, bot-step
 
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/catalogue/MapHexa.h"
 #include "board/catalogue/MapRecord.h"
 #include "board/catalogue/StackText.h"
@@ -23,6 +25,18 @@ BotLevel BotBoards::Load(const std::string& record) {
     EXPECT_TRUE(level.has_value()) << record << ": " << error;
     if (!level) return LoadLevelRecord("10;100;5").value();
     return std::move(*level);
+}
+
+std::string BotBoards::FullBoard(std::initializer_list<int> free, const std::string& cells,
+                                 int target) {
+    std::string record = "10;" + std::to_string(target) + ";5";
+    const std::string named = ";" + cells;
+    for (int h = 0; h < kSlots; ++h) {
+        if (std::find(free.begin(), free.end(), h) != free.end()) continue;
+        if (named.find(";" + std::to_string(h) + ",") != std::string::npos) continue;
+        record += ";" + std::to_string(h) + ",W";
+    }
+    return cells.empty() ? record : record + ";" + cells;
 }
 
 BotTray BotBoards::Tray(const std::string& a, const std::string& b, const std::string& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "bot/BotLevel.h"
@@ -11,6 +12,10 @@ namespace hexolo::testing {
 struct BotBoards {
     // The level laid out, or a failed test.
     static BotLevel Load(const std::string& record);
+    // Map 10 (a full 5 x 5 board, cell index row * 5 + column) with the cell records `cells`
+    // ("h,record" joined by ';'), every cell not named a watch cell except those in `free`.
+    static std::string FullBoard(std::initializer_list<int> free, const std::string& cells = "",
+                                 int target = 500);
     // A tray from three stack texts ("" for a used slot).
     static BotTray Tray(const std::string& a, const std::string& b, const std::string& c);
 

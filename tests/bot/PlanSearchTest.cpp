@@ -9,29 +9,35 @@
 namespace hexolo::testing {
 namespace {
 
-// Map 10 is a full 5 x 5 board: cell index = row * 5 + column.
-constexpr const char* kFull = "10;500;5";
-
-// Every cell of the full map filled except the ones named, each with a stack of its own colour
-// pattern that nothing around it shares.
-std::string FullExcept(std::initializer_list<int> free, const std::string& more = "") {
-    std::string record = kFull;
-    for (int h = 0; h < 25; ++h) {
-        if (std::find(free.begin(), free.end(), h) != free.end()) continue;
-        if (more.find(";" + std::to_string(h) + ",") != std::string::npos) continue;
-        record += ";" + std::to_string(h) + ",W";
-    }
-    return record + more;
-}
-
 TEST(PlanSearch, TwoFreeCellsGiveNoPlan) {
-    BotLevel level = BotBoards::Load(FullExcept({6, 18}));
+    BotLevel level = BotBoards::Load(BotBoards::FullBoard({6, 18}));
     PlanSearch search;
     const PlanResult& result = search.FindMoveBot(level.Board, BotBoards::Tray("11", "22", "33"));
     EXPECT_TRUE(result.Plans.empty());
     EXPECT_EQ(result.MaxFree, -1);
     // The first and second placements were still tried.
     EXPECT_GT(result.Placements, 0u);
+}
+
+// Only two cells are free, but the first placement clears and frees its own cell and the one it
+// merged with: the later placements may use them.
+TEST(PlanSearch, AClearingPlacementFreesItsCellForTheNextOnes) {
+    BotLevel level = BotBoards::Load(BotBoards::FullBoard({0, 24}, "1,07"));
+    level.Board.AlgorithmType = 1;
+    PlanSearch search;
+    const PlanResult& result = search.FindMoveBot(level.Board, BotBoards::Tray("03", "11", "22"));
+    ASSERT_FALSE(result.Plans.empty());
+    EXPECT_EQ(result.MaxFree, 1);
+    bool reusesTheCell = false;
+    for (const BotPlan& plan : result.Plans) {
+        // The red three always goes onto (0,0), next to the red seven.
+        int at = -1;
+        for (int s = 0; s < 3; ++s)
+            if (plan.Slots[s] == 0) at = plan.Cells[s];
+        EXPECT_EQ(at, 0);
+        reusesTheCell = reusesTheCell || (plan.Slots[0] == 0 && plan.Cells[1] == 0);
+    }
+    EXPECT_TRUE(reusesTheCell);
 }
 
 // Two plans that both leave 5 free cells, worth 3 and 7: the second is kept; a plan leaving
