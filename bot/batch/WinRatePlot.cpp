@@ -89,37 +89,48 @@ std::string WinRatePlotSvg(const std::vector<LevelStats>& levels, const std::str
     s += "<style>text{font-family:sans-serif;fill:#333}.tick{font-size:12px}"
          ".label{font-size:14px}.title{font-size:17px;font-weight:bold}"
          ".grid{stroke:#e3e3e3;stroke-width:1}.axis{stroke:#666;stroke-width:1}"
-         ".ci{stroke:#9cc3e6;stroke-width:3}.rate{fill:none;stroke:#1f5fa8;stroke-width:1.5}"
-         ".dot{fill:#1f5fa8}.failed{stroke:#c0392b;stroke-width:2}</style>\n";
+         ".rate{fill:#8db8e3}.ci{stroke:#1f4e85;stroke-width:1.2}"
+         ".mean{stroke:#d98a1c;stroke-width:1.5;stroke-dasharray:6 4}"
+         ".failed{stroke:#c0392b;stroke-width:2}</style>\n";
     s += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     s += "<text x=\"" + Num(kLeft) + "\" y=\"30\" class=\"title\">" + Escaped(title) + "</text>\n";
     s += "<text x=\"" + Num(kWidth - kRight) +
-         "\" y=\"30\" class=\"tick\" text-anchor=\"end\">bars: 95% interval; " +
+         "\" y=\"30\" class=\"tick\" text-anchor=\"end\">whiskers: 95% interval; " +
          "red crosses: levels that failed to load</text>\n";
     s += Axes(f);
-    std::string line;
+    // One bar per level, centred on its place; the interval as a whisker through its top.
+    const double slot = (kWidth - kLeft - kRight) / std::max<double>(1, f.Last - f.First + 1);
+    const double bar = std::max(1.0, slot * 0.7);
+    double played = 0;
+    double rates = 0;
     for (const LevelStats& l : levels) {
         const double x = f.X(l.Level);
         if (l.Failed) {
-            const double y = Frame::Y(0);
+            const double y = Frame::Y(0) - 6;
             s += "<path d=\"M" + Num(x - 4) + " " + Num(y - 4) + "L" + Num(x + 4) + " " +
                  Num(y + 4) + "M" + Num(x - 4) + " " + Num(y + 4) + "L" + Num(x + 4) + " " +
                  Num(y - 4) + "\" class=\"failed\"/>\n";
             continue;
         }
         if (l.Games() == 0) continue;
+        const double top = Frame::Y(l.WinRate());
+        s += "<rect x=\"" + Num(x - bar / 2) + "\" y=\"" + Num(top) + "\" width=\"" + Num(bar) +
+             "\" height=\"" + Num(Frame::Y(0) - top) + "\" class=\"rate\"><title>level " +
+             std::to_string(l.Level) + ": " + std::to_string(l.CountWin) + "/" +
+             std::to_string(l.Games()) + " won</title></rect>\n";
         const LevelStats::Interval ci = l.WinRateInterval();
         s += "<line x1=\"" + Num(x) + "\" y1=\"" + Num(Frame::Y(ci.Low)) + "\" x2=\"" + Num(x) +
              "\" y2=\"" + Num(Frame::Y(ci.High)) + "\" class=\"ci\"/>\n";
-        line += (line.empty() ? "M" : " L") + Num(x) + " " + Num(Frame::Y(l.WinRate()));
+        played += 1;
+        rates += l.WinRate();
     }
-    if (!line.empty()) s += "<path d=\"" + line + "\" class=\"rate\"/>\n";
-    for (const LevelStats& l : levels) {
-        if (l.Failed || l.Games() == 0) continue;
-        s += "<circle cx=\"" + Num(f.X(l.Level)) + "\" cy=\"" + Num(Frame::Y(l.WinRate())) +
-             "\" r=\"2.5\" class=\"dot\"><title>level " + std::to_string(l.Level) + ": " +
-             std::to_string(l.CountWin) + "/" + std::to_string(l.Games()) +
-             " won</title></circle>\n";
+    if (played > 0) {
+        const double y = Frame::Y(rates / played);
+        s += "<line x1=\"" + Num(kLeft) + "\" y1=\"" + Num(y) + "\" x2=\"" + Num(kWidth - kRight) +
+             "\" y2=\"" + Num(y) + "\" class=\"mean\"/>\n";
+        s += "<text x=\"" + Num(kWidth - kRight) + "\" y=\"" + Num(y - 5) +
+             "\" class=\"tick\" text-anchor=\"end\">mean " +
+             std::to_string(static_cast<int>(rates / played * 100 + 0.5)) + "%</text>\n";
     }
     return s + "</svg>\n";
 }

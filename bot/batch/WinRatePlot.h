@@ -7,8 +7,8 @@
 
 namespace hexolo {
 
-// The win rate of every level as an SVG chart for the level designer: one point per level
-// joined by a line, the 95 % interval as a bar through it, levels that failed to load marked.
+// The win rate of every level as an SVG chart for the level designer: a bar per level with its
+// 95 % interval as a whisker, the mean win rate across, levels that failed to load marked.
 std::string WinRatePlotSvg(const std::vector<LevelStats>& levels, const std::string& title);
 
 }  // namespace hexolo

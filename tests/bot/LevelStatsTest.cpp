@@ -60,7 +60,7 @@ TEST(LevelStats, FailedLevelIsWrittenAsFailed) {
         << csv;
 }
 
-TEST(WinRatePlot, OnePointPerLevelPlayedAndACrossPerFailure) {
+TEST(WinRatePlot, OneBarPerLevelPlayedAndACrossPerFailure) {
     LevelStats failed;
     failed.Level = 313;
     failed.Failed = true;
@@ -70,10 +70,11 @@ TEST(WinRatePlot, OnePointPerLevelPlayedAndACrossPerFailure) {
         WinRatePlotSvg({SevenWonThreeLost(), failed, empty}, "Win rate <by> level");
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
     EXPECT_NE(svg.find("Win rate &lt;by&gt; level"), std::string::npos);
-    size_t circles = 0;
-    for (size_t at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1))
-        ++circles;
-    EXPECT_EQ(circles, 1u);
+    size_t bars = 0;
+    for (size_t at = svg.find("class=\"rate\""); at != std::string::npos;
+         at = svg.find("class=\"rate\"", at + 1))
+        ++bars;
+    EXPECT_EQ(bars, 1u);
     EXPECT_NE(svg.find("class=\"failed\""), std::string::npos);
     EXPECT_NE(svg.find("level 312: 7/10 won"), std::string::npos);
 }
