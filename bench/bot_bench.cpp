@@ -3,23 +3,51 @@
 //   EmptyBoard32/<search>    an empty 32-cell board (map 60) and a tray whose stacks can merge
 //   Levels300to499/<search>  the starting board and first tray of each level 300-499, one search
 //                            each per round; counters give the median and the worst level
-// Counters: placements per second on the one core the search runs on, and the milliseconds of
-// one whole search (the median and worst level for the catalogue run).
+//   .../threads:N            the same search spread over N threads (ParallelPlanSearch)
+// Counters: placements per second (per core for the one-thread searches), the milliseconds of one
+// whole search (the median and worst level for the catalogue run), and heap allocations per
+// search once the search's buffers have grown (the first round is left out).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "board/catalogue/LevelHexa.h"
 #include "board/catalogue/StackText.h"
 #include "bot/BotLevel.h"
+#include "bot/ParallelPlanSearch.h"
 #include "bot/PlanSearch.h"
 #include "bot/batch/BotGame.h"
 #include "bot/reference/ReferencePlanner.h"
 
 using namespace hexolo;
+
+// Every heap allocation of the program is counted, so that a benchmark can tell how many a
+// search makes.
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+}  // namespace
+
+// GCC sees free() meeting memory from this very operator new as a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -48,12 +76,18 @@ std::vector<Start> StartingBoards() {
     return starts;
 }
 
+// Runs `search` once more before timing, so that its buffers have grown, and counts the
+// allocations of the timed rounds.
 template <class Search>
 void EmptyBoard32(benchmark::State& state, Search search) {
     BotLevel level = *LoadLevelRecord("60;1000;5");
     const BotTray tray = Tray("1203", "3102", "2313");
+    search(level.Board, tray);
     uint64_t placements = 0;
+    const uint64_t allocations = gAllocations.load();
     for (auto _ : state) placements += search(level.Board, tray);
+    state.counters["allocs_per_search"] =
+        static_cast<double>(gAllocations.load() - allocations) / state.iterations();
     state.counters["placements_per_s"] =
         benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kIsRate);
     state.counters["placements"] = static_cast<double>(placements) / state.iterations();
@@ -64,6 +98,12 @@ uint64_t Fast(BotBoard& board, const BotTray& tray) {
     return search.FindMoveBot(board, tray).Placements;
 }
 
+template <int Jobs>
+uint64_t Threads(BotBoard& board, const BotTray& tray) {
+    static ParallelPlanSearch search(Jobs);
+    return search.FindMoveBot(board, tray).Placements;
+}
+
 uint64_t Reference(BotBoard& board, const BotTray& tray) {
     return ReferencePlanner::FindMoveBot(board, tray).Placements;
 }
@@ -71,6 +111,7 @@ uint64_t Reference(BotBoard& board, const BotTray& tray) {
 template <class Search>
 void Levels300to499(benchmark::State& state, Search search) {
     std::vector<Start> starts = StartingBoards();
+    for (Start& start : starts) search(start.Level.Board, start.Level.BottomCell);
     std::vector<std::vector<double>> times(starts.size());
     uint64_t placements = 0;
     double seconds = 0;
@@ -97,8 +138,20 @@ void Levels300to499(benchmark::State& state, Search search) {
 }
 
 BENCHMARK_CAPTURE(EmptyBoard32, fast, Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EmptyBoard32, threads_2, Threads<2>)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(EmptyBoard32, threads_4, Threads<4>)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(EmptyBoard32, threads_8, Threads<8>)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(EmptyBoard32, reference, Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Levels300to499, fast, Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Levels300to499, threads_4, Threads<4>)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Levels300to499, reference, Reference)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

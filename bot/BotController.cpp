@@ -1,6 +1,7 @@
 #include "bot/BotController.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "bot/LiveCopy.h"
 #include "bot/RealMove.h"
@@ -46,7 +47,12 @@ bool BotController::PlanAnew() {
     }
     Log::Info(level->Summary());
     CurrentLevel = game->CurrentLevel;
-    const PlanResult& result = search_.FindMoveBot(level->Board, level->BottomCell);
+    if (search_ == nullptr) {
+        const auto cores = static_cast<int32_t>(std::thread::hardware_concurrency());
+        search_ = std::make_unique<ParallelPlanSearch>(std::clamp(cores, 1, MaxSearchThreads));
+    }
+    const PlanResult& result = search_->FindMoveBot(level->Board, level->BottomCell);
+    lastSearch_ = &result;
     if (result.Plans.empty()) return false;
     const auto count = static_cast<int32_t>(result.Plans.size());
     rdGame = GetWorld().Rng().Range(0, count);
@@ -65,6 +71,11 @@ void BotController::ExpectSteps(const BotLevel& start) {
         PlayRealMove(next, plan_->Slots[step], plan_->Cells[step], queue_);
         expected_.push_back(std::move(next));
     }
+}
+
+const PlanResult& BotController::LastSearch() const {
+    static const PlanResult none;
+    return lastSearch_ != nullptr ? *lastSearch_ : none;
 }
 
 std::pair<int32_t, int32_t> BotController::PlanCell(uint8_t step) const {

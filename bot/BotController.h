@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "bot/BotLevel.h"
 #include "bot/CellQueue.h"
+#include "bot/ParallelPlanSearch.h"
 #include "bot/PlanSearch.h"
 #include "bot/batch/LevelStats.h"
 #include "engine/core/Component.h"
@@ -32,6 +34,7 @@ class BotController : public Component {
     static constexpr float LevelPause = 5.f;
     static constexpr float GamePause = 1.f;
     static constexpr const char* StatsFileName = "data.txt";
+    static constexpr int32_t MaxSearchThreads = 8;
 
     // What a Z press did.
     enum class Press { Planned, Stepped, Waiting, NoPlan, NoLevel };
@@ -50,7 +53,7 @@ class BotController : public Component {
     bool PlanAnew();
     // The plan being played, and the search that found it.
     const std::optional<BotPlan>& CurrentPlan() const { return plan_; }
-    const PlanResult& LastSearch() const { return search_.Result(); }
+    const PlanResult& LastSearch() const;
     // The row and column of the plan's placement `step`.
     std::pair<int32_t, int32_t> PlanCell(uint8_t step) const;
     bool StepPending() const { return stepPending_; }
@@ -82,7 +85,9 @@ class BotController : public Component {
     Routine LoopBot(uint64_t seed);
 
     std::filesystem::path dataFolder_;
-    PlanSearch search_;
+    // Made at the first plan: the search on up to MaxSearchThreads threads.
+    std::unique_ptr<ParallelPlanSearch> search_;
+    const PlanResult* lastSearch_ = nullptr;  // in search_
     CellQueue queue_;
     std::optional<BotPlan> plan_;
     std::vector<BotLevel> expected_;

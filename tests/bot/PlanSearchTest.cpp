@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bot/ParallelPlanSearch.h"
 #include "bot/PlanSearch.h"
 #include "bot/reference/ReferencePlanner.h"
 #include "tests/bot/BotBoards.h"
@@ -94,6 +95,29 @@ TEST(PlanSearch, FindsTheSamePlansAsTheReference) {
         EXPECT_EQ(result.MaxValueCase, reference.MaxValueCase);
         EXPECT_EQ(result.Placements, reference.Placements);
         EXPECT_TRUE(result.Plans == reference.Plans);
+    }
+}
+
+// Spread over threads, the search finds the same plans in the same order, whatever the number of
+// threads, and leaves the board as it found it.
+TEST(PlanSearch, ThreadsFindTheSamePlans) {
+    Random rng(77);
+    for (int round = 0; round < 8; ++round) {
+        BotLevel level = BotBoards::Load(BotBoards::RandomRecord(rng, 85));
+        level.Board.AlgorithmType = round % 2;
+        const BotTray tray = BotBoards::RandomTray(rng);
+        PlanSearch one;
+        const PlanResult expected = one.FindMoveBot(level.Board, tray);
+        const std::string before = level.Board.Describe();
+        for (int jobs : {2, 3, 5}) {
+            ParallelPlanSearch many(jobs);
+            const PlanResult& found = many.FindMoveBot(level.Board, tray);
+            EXPECT_EQ(found.Plans, expected.Plans) << jobs;
+            EXPECT_EQ(found.MaxFree, expected.MaxFree);
+            EXPECT_EQ(found.MaxValueCase, expected.MaxValueCase);
+            EXPECT_EQ(found.Placements, expected.Placements);
+            EXPECT_EQ(level.Board.Describe(), before);
+        }
     }
 }
 
