@@ -1,6 +1,8 @@
 #include "bot/BotLevel.h"
 
 #include <cstdio>
+#include <map>
+#include <mutex>
 
 #include "board/catalogue/LevelRecord.h"
 #include "board/catalogue/MapHexa.h"
@@ -21,6 +23,19 @@ std::string Pitch(float value) {
     return text;
 }
 
+// The shape of each catalogue map, worked out the first time a level asks for it and shared by
+// every board of that map from then on (batch workers ask from several threads).
+std::shared_ptr<const BotShape> CatalogueShape(int32_t mapId, const MapRecord& map) {
+    static std::mutex mutex;
+    static std::map<int32_t, std::shared_ptr<const BotShape>> shapes;
+    std::lock_guard lock(mutex);
+    std::shared_ptr<const BotShape>& shape = shapes[mapId];
+    if (shape == nullptr)
+        shape = BotShape::Make(map.SizeX, map.SizeY,
+                               [&](int32_t r, int32_t c) { return map.HasCell(r, c); });
+    return shape;
+}
+
 }  // namespace
 
 std::string BotLevel::Summary() const {
@@ -38,8 +53,7 @@ std::optional<BotLevel> LoadLevelRecord(std::string_view record, std::string* er
     const auto map = ParseMap(maps[static_cast<size_t>(level->MapId)], &reason);
     if (!map) return Fail(error, "map record: " + reason);
 
-    BotLevel out(BotShape::Make(map->SizeX, map->SizeY,
-                                [&](int32_t r, int32_t c) { return map->HasCell(r, c); }));
+    BotLevel out(CatalogueShape(level->MapId, *map));
     out.MapId = level->MapId;
     out.MinCountColor = level->MinCountColor;
     BotBoard& board = out.Board;

@@ -77,6 +77,14 @@ TEST_F(ResolutionAgreement, GameAndBotResolveAlikeOnSeededBoards) {
     MergeResolver merge(*this);
     CellQueue queue;
     int clears = 0;
+    int cracks = 0;
+    const auto covers = [](const BotBoard& b) {
+        int n = 0;
+        for (size_t i = 0; i < b.CellCount(); ++i)
+            n += b.At(static_cast<CellIndex>(i)).CountIce +
+                 b.At(static_cast<CellIndex>(i)).CountWood;
+        return n;
+    };
     for (int round = 0; round < 40; ++round) {
         const std::string record = BotBoards::RandomRecord(rng, 30);
         BotLevel level = BotBoards::Load(record);
@@ -100,12 +108,16 @@ TEST_F(ResolutionAgreement, GameAndBotResolveAlikeOnSeededBoards) {
             queue.clear();
             queue.push_back(at);
             const int32_t before = level.Board.CurrentScore;
+            const int coversBefore = covers(level.Board);
             MergeRules<BotBoard>(level.Board).Resolve(queue);
             clears += level.Board.CurrentScore > before;
+            cracks += covers(level.Board) < coversBefore;
             ASSERT_EQ(Difference(level.Board), "") << record << " move " << move;
         }
     }
-    EXPECT_GT(clears, 20);  // the boards do exercise clears, and with them the cracks
+    // The boards do exercise clears and the cracks they cause.
+    EXPECT_GT(clears, 20);
+    EXPECT_GT(cracks, 5);
 }
 
 TEST(ResolutionReference, RealMoveAndReferenceAgreeOnSeededBoards) {
