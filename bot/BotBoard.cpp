@@ -86,26 +86,24 @@ void BotBoard::ClearTop(Cell c) {
     PopTop(c);
 }
 
-void BotBoard::CrackIce(Cell c) {
+void BotBoard::Crack(Cell c, int32_t DataCellBot::*counter, int32_t (*encode)(int32_t),
+                     int32_t& levelTotal) {
     ++Hits;
-    const int32_t count = cells_[c].CountIce;
+    const int32_t count = cells_[c].*counter;
     if (count <= 0) return;
-    if (Recording) journal_.push_back({c, c, {}, HistoryData::EncodeIce(count)});
-    Change(c, [](DataCellBot& cell) {
-        if (--cell.CountIce == 0) cell.SetDefaultLane();
+    if (Recording) journal_.push_back({c, c, {}, encode(count)});
+    Change(c, [&](DataCellBot& cell) {
+        if (--(cell.*counter) == 0) cell.SetDefaultLane();
     });
-    if (count == 1) --CountIce;
+    if (count == 1) --levelTotal;
+}
+
+void BotBoard::CrackIce(Cell c) {
+    Crack(c, &DataCellBot::CountIce, &HistoryData::EncodeIce, CountIce);
 }
 
 void BotBoard::CrackWood(Cell c) {
-    ++Hits;
-    const int32_t count = cells_[c].CountWood;
-    if (count <= 0) return;
-    if (Recording) journal_.push_back({c, c, {}, HistoryData::EncodeWood(count)});
-    Change(c, [](DataCellBot& cell) {
-        if (--cell.CountWood == 0) cell.SetDefaultLane();
-    });
-    if (count == 1) --CountWood;
+    Crack(c, &DataCellBot::CountWood, &HistoryData::EncodeWood, CountWood);
 }
 
 void BotBoard::Undo(const HistoryDataBot& record) {

@@ -126,6 +126,10 @@ class BotBoard {
         big_ += static_cast<int>(Big(cell)) - wasBig;
     }
     void Recount() const;
+    // One step off a cover: its counter down, recorded; at 0 the cell opens and the level has
+    // one such cover less.
+    void Crack(Cell c, int32_t DataCellBot::*counter, int32_t (*encode)(int32_t),
+               int32_t& levelTotal);
     void Undo(const HistoryDataBot& record);
 
     std::shared_ptr<const BotShape> shape_;

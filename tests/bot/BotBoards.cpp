@@ -88,6 +88,14 @@ std::string BotBoards::RandomRecord(Random& rng, int emptyPercent) {
     return record;
 }
 
+CellIndex BotBoards::RandomFreeCell(const BotBoard& board, Random& rng) {
+    std::vector<CellIndex> free;
+    board.GetCellFree(free);
+    EXPECT_FALSE(free.empty());
+    return free.empty() ? 0
+                        : free[static_cast<size_t>(rng.Range(0, static_cast<int>(free.size())))];
+}
+
 BotTray BotBoards::RandomTray(Random& rng, bool allowUsed) {
     BotTray tray{};
     for (DataCellBot& slot : tray) {

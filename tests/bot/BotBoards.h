@@ -26,6 +26,8 @@ struct BotBoards {
     // Three random tray stacks of 1 to 3 runs, now and then a used slot when `allowUsed`.
     static BotTray RandomTray(Random& rng, bool allowUsed = false);
     static std::string RandomStack(Random& rng, int runs, int maxCount, int colours);
+    // A free cell of the board drawn at random; the board must have one.
+    static CellIndex RandomFreeCell(const BotBoard& board, Random& rng);
 };
 
 }  // namespace hexolo::testing

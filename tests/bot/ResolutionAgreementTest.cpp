@@ -91,12 +91,8 @@ TEST_F(ResolutionAgreement, GameAndBotResolveAlikeOnSeededBoards) {
         level.Board.Recording = false;
         algorithm = level.Board.AlgorithmType = round % 2;
         LayOutGame(record, level.Board);
-        std::vector<CellIndex> free;
-        for (int move = 0; move < 8; ++move) {
-            level.Board.GetCellFree(free);
-            if (free.empty()) break;
-            const CellIndex at =
-                free[static_cast<size_t>(rng.Range(0, static_cast<int>(free.size())))];
+        for (int move = 0; move < 8 && level.Board.FreeCount() > 0; ++move) {
+            const CellIndex at = BotBoards::RandomFreeCell(level.Board, rng);
             const auto runs = *ParseStackText(BotBoards::RandomStack(rng, rng.Range(1, 4), 4, 4));
             const DataCellBot& d = level.Board.At(at);
             CellLane* cell = grid[d.x][d.y];
@@ -128,12 +124,8 @@ TEST(ResolutionReference, RealMoveAndReferenceAgreeOnSeededBoards) {
         BotLevel level = BotBoards::Load(record);
         level.Board.AlgorithmType = round % 2;
         BotLevel reference = level;
-        std::vector<CellIndex> free;
-        for (int move = 0; move < 8; ++move) {
-            level.Board.GetCellFree(free);
-            if (free.empty()) break;
-            const CellIndex at =
-                free[static_cast<size_t>(rng.Range(0, static_cast<int>(free.size())))];
+        for (int move = 0; move < 8 && level.Board.FreeCount() > 0; ++move) {
+            const CellIndex at = BotBoards::RandomFreeCell(level.Board, rng);
             level.BottomCell[0].SetData(
                 *ParseStackText(BotBoards::RandomStack(rng, rng.Range(1, 4), 4, 4)));
             const DataCellBot stack = level.BottomCell[0];
