@@ -97,7 +97,7 @@ bool BotController::PlanHolds(const GameController& game) const {
 BotController::Press BotController::PressZ() {
     if (stepPending_) return Press::Waiting;
     GameController* game = GameController::Instance;
-    if (game == nullptr) return Press::NoLevel;
+    if (game == nullptr || !game->IsPlaying) return Press::NoLevel;
     if (CurrentLevel != game->CurrentLevel) {
         countId = 0;
         planReady_ = false;

@@ -36,7 +36,7 @@ class BotController : public Component {
     static constexpr const char* StatsFileName = "data.txt";
     static constexpr int32_t MaxSearchThreads = 8;
 
-    // What a Z press did.
+    // What a Z press did. NoLevel: no level is being played.
     enum class Press { Planned, Stepped, Waiting, NoPlan, NoLevel };
 
     explicit BotController(std::filesystem::path dataFolder = {});

@@ -80,6 +80,13 @@ TEST_F(BotControllerTest, AnotherLevelIsPlannedAgain) {
     EXPECT_EQ(bot().CurrentLevel, 11);
 }
 
+TEST_F(BotControllerTest, NothingIsPlannedWhileNoLevelIsPlayed) {
+    Load(10, "10;5000;5");
+    game().IsPlaying = false;
+    EXPECT_EQ(Z(), Press::NoLevel);
+    EXPECT_FALSE(bot().CurrentPlan().has_value());
+}
+
 TEST_F(BotControllerTest, NoPlanMeansNoMove) {
     Load(10, BotBoards::FullBoard({3, 21}));
     EXPECT_EQ(Z(), Press::NoPlan);
