@@ -40,10 +40,11 @@ void ParallelPlanSearch::Run(size_t index) {
 void ParallelPlanSearch::Work(Worker& worker, BotBoard& board) {
     for (size_t i = next_++; i < pieces_.size(); i = next_++) {
         // Into the worker's own result first: pieces next to each other in results_ belong to
-        // different threads.
+        // different threads. Copied, not swapped, so that each buffer keeps the capacity it has
+        // grown to and a search on a board like the last one allocates nothing.
         worker.Scratch.Reset();
         worker.Search.MoveTest(board, *tray_, pieces_[i].Order, pieces_[i].First, worker.Scratch);
-        std::swap(results_[i], worker.Scratch);
+        results_[i] = worker.Scratch;
     }
 }
 

@@ -72,6 +72,18 @@ TEST_F(BotControllerTest, ABoardThatChangedIsPlannedAgain) {
     EXPECT_EQ(bot().CurrentPlan()->Steps, 2);  // the tray has two stacks left
 }
 
+TEST_F(BotControllerTest, ATrayThatChangedIsPlannedAgain) {
+    Load(10, "10;5000;5");
+    ASSERT_EQ(Z(), Press::Planned);
+    // The stack the next placement plays is swapped for another one behind the bot's back.
+    const uint8_t slot = bot().CurrentPlan()->Slots[1];
+    game().BottomCell[slot]->DataCell = {DataHexa(4, 2), DataHexa(3, 1)};
+    EXPECT_EQ(Z(), Press::Planned);
+    EXPECT_EQ(bot().LastMove(), Move::Placed);
+    EXPECT_EQ(bot().countId, 1);
+    EXPECT_EQ(game().CountMove, 2);
+}
+
 TEST_F(BotControllerTest, AnotherLevelIsPlannedAgain) {
     Load(10, "10;5000;5");
     ASSERT_EQ(Z(), Press::Planned);
