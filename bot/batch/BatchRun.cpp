@@ -29,10 +29,14 @@ struct GameResult {
     std::string Error;
 };
 
-GameResult PlayTask(int32_t level, uint64_t seed, int32_t algorithmType) {
+// One game of catalogue level `level`, or of `record` when one is given.
+GameResult PlayTask(int32_t level, uint64_t seed, int32_t algorithmType,
+                    std::string_view record = {}) {
     GameResult r;
     BotGame game(seed, algorithmType);
-    if (!game.LoadMap(level, &r.Error)) return r;
+    const bool loaded =
+        record.empty() ? game.LoadMap(level, &r.Error) : game.LoadRecord(level, record, &r.Error);
+    if (!loaded) return r;
     r.Loaded = true;
     r.Won = game.Play() == BotGame::Outcome::Won;
     r.Score = game.Score();
@@ -59,6 +63,11 @@ uint64_t GameSeed(uint64_t seed, int32_t level, int32_t game) {
 
 void PlayBatchGame(LevelStats& stats, int32_t level, uint64_t seed, int32_t algorithmType) {
     Add(stats, PlayTask(level, seed, algorithmType));
+}
+
+void PlayRecordGame(LevelStats& stats, int32_t level, std::string_view record, uint64_t seed,
+                    int32_t algorithmType) {
+    Add(stats, PlayTask(level, seed, algorithmType, record));
 }
 
 void ReadBatchLevel(LevelStats& stats, int32_t level) {

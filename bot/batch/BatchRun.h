@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "bot/batch/LevelStats.h"
@@ -27,6 +28,9 @@ uint64_t GameSeed(uint64_t seed, int32_t level, int32_t game);
 // Plays one game of `level` and adds it to `stats` (its target too); a level that cannot be laid
 // out marks `stats` failed instead.
 void PlayBatchGame(LevelStats& stats, int32_t level, uint64_t seed, int32_t algorithmType);
+// The same with a level record of one's own in place of the catalogue's (a record being made).
+void PlayRecordGame(LevelStats& stats, int32_t level, std::string_view record, uint64_t seed,
+                    int32_t algorithmType);
 // The level's target, or `stats` marked failed, for a level no game is played on.
 void ReadBatchLevel(LevelStats& stats, int32_t level);
 
