@@ -91,7 +91,9 @@ std::string WinRatePlotSvg(const std::vector<LevelStats>& levels, const std::str
          ".grid{stroke:#e3e3e3;stroke-width:1}.axis{stroke:#666;stroke-width:1}"
          ".rate{fill:#8db8e3}.ci{stroke:#1f4e85;stroke-width:1.2}"
          ".mean{stroke:#d98a1c;stroke-width:1.5;stroke-dasharray:6 4}"
-         ".failed{stroke:#c0392b;stroke-width:2}</style>\n";
+         ".failed{stroke:#c0392b;stroke-width:2}"
+         // A white halo keeps the mean's label readable over the bars.
+         ".halo{stroke:white;stroke-width:4;paint-order:stroke;font-weight:bold}</style>\n";
     s += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     s += "<text x=\"" + Num(kLeft) + "\" y=\"30\" class=\"title\">" + Escaped(title) + "</text>\n";
     s += "<text x=\"" + Num(kWidth - kRight) +
@@ -129,7 +131,7 @@ std::string WinRatePlotSvg(const std::vector<LevelStats>& levels, const std::str
         s += "<line x1=\"" + Num(kLeft) + "\" y1=\"" + Num(y) + "\" x2=\"" + Num(kWidth - kRight) +
              "\" y2=\"" + Num(y) + "\" class=\"mean\"/>\n";
         s += "<text x=\"" + Num(kWidth - kRight) + "\" y=\"" + Num(y - 5) +
-             "\" class=\"tick\" text-anchor=\"end\">mean " +
+             "\" class=\"tick halo\" text-anchor=\"end\">mean " +
              std::to_string(static_cast<int>(rates / played * 100 + 0.5)) + "%</text>\n";
     }
     return s + "</svg>\n";
