@@ -290,8 +290,8 @@ void CreateLevel::ShowRating() {
                           std::to_string(stats.Games()) + " (95% " + percent(ci.Low) + "-" +
                           percent(ci.High) + "%)";
     if (stats.CountLose > 0)
-        summary += "; lost games scored " + std::to_string(std::lround(stats.MeanScoreLose())) +
-                   " of " + std::to_string(stats.TargetScore) + " on average";
+        summary += "; mean losing score " + std::to_string(std::lround(stats.MeanScoreLose())) +
+                   " of " + std::to_string(stats.TargetScore);
     Say(summary);
     Log::Info("CreateLevel: rated " + stats.RecordLine());
 }
