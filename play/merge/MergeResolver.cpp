@@ -162,23 +162,24 @@ void MergeResolver::ClearTop(CellLane* cell) {
 }
 
 void MergeResolver::CrackIce(CellLane* ice) {
-    if (!preview_) {
+    if (!preview_)
         ice->UnlockIce(TimeDelay);
-    } else if (ice->CountIce > 0) {
-        HistoryMoveTest.emplace_back(ice, ice, HistoryData::EncodeIce(ice->CountIce));
-        ice->CountIce -= 1;
-        if (ice->CountIce == 0) ice->TypeLane = TypeLane::DEFAULT;
-    }
+    else
+        CrackRecorded(*ice, &CellLane::CountIce, HistoryData::EncodeIce(ice->CountIce));
 }
 
 void MergeResolver::CrackWood(CellLane* wood) {
-    if (!preview_) {
+    if (!preview_)
         wood->UnlockWood(TimeDelay);
-    } else if (wood->CountWood > 0) {
-        HistoryMoveTest.emplace_back(wood, wood, HistoryData::EncodeWood(wood->CountWood));
-        wood->CountWood -= 1;
-        if (wood->CountWood == 0) wood->TypeLane = TypeLane::DEFAULT;
-    }
+    else
+        CrackRecorded(*wood, &CellLane::CountWood, HistoryData::EncodeWood(wood->CountWood));
+}
+
+void MergeResolver::CrackRecorded(CellLane& cell, int32_t CellLane::*counter, int32_t record) {
+    if (cell.*counter <= 0) return;
+    HistoryMoveTest.emplace_back(&cell, &cell, record);
+    cell.*counter -= 1;
+    if (cell.*counter == 0) cell.TypeLane = TypeLane::DEFAULT;
 }
 
 void MergeResolver::UndoPreview() {

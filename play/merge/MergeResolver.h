@@ -68,6 +68,9 @@ class MergeResolver {
     // preview the state changes on the data only, recorded for the undo.
     void CrackIce(CellLane* ice);
     void CrackWood(CellLane* wood);
+    // A preview's step off a cover: `counter` down by one, recorded as `record`; at 0 the cell
+    // is ordinary.
+    void CrackRecorded(CellLane& cell, int32_t CellLane::*counter, int32_t record);
 
     MergeContext* context_ = nullptr;
     bool preview_ = false;
