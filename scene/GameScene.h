@@ -81,7 +81,7 @@ struct GameScene {
     DrawController* Draw = nullptr;
     CollectionController* Collection = nullptr;
     RankController* Rank = nullptr;
-    BotController* Bot = nullptr;     // the developer's automatic player
+    BotController* Bot = nullptr;  // the developer's automatic player
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world, const SceneOptions& options = {});
