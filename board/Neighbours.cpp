@@ -13,14 +13,7 @@ const NeighbourOffsets& NeighbourOffsetsFor(int32_t column) {
 
 std::vector<CellLane*> GetNeighbourCells(const CellGrid& grid, int32_t row, int32_t column) {
     std::vector<CellLane*> result;
-    for (const auto& [dr, dc] : NeighbourOffsetsFor(column)) {
-        const int32_t r = row + dr;
-        const int32_t c = column + dc;
-        if (r < 0 || r >= static_cast<int32_t>(grid.size())) continue;
-        const auto& line = grid[static_cast<size_t>(r)];
-        if (c < 0 || c >= static_cast<int32_t>(line.size())) continue;
-        if (CellLane* cell = line[static_cast<size_t>(c)]) result.push_back(cell);
-    }
+    ForEachNeighbourCell(grid, row, column, [&](CellLane* cell) { result.push_back(cell); });
     return result;
 }
 

@@ -231,6 +231,15 @@ class GameController : public Component, public LevelFlow {
     // A pencil has reached the score bar: a copy of ParticlePrefab bursts there.
     void ShowEffectPencil();
 
+    // --- Automatic player --------------------------------------------------------------------
+    enum class BotMove { Placed, NotFree, Refused };
+    // One step of the automatic player: tray slot `Id` onto the live cell at (row, column)
+    // through the ordinary placement, without the tutorial's steps. Refused (nothing happens)
+    // while the level is not playing, a booster mode is on, a stack is being dragged or the slot
+    // is empty. A cell that is not free takes nothing, but the loss test and the save still run;
+    // a loss here spends no life and sends no event.
+    BotMove MoveBot(int32_t Id, int32_t row, int32_t column);
+
     // --- Tutorial ----------------------------------------------------------------------------
     void ShowTutorialLane(int32_t step);
 
@@ -292,7 +301,9 @@ class GameController : public Component, public LevelFlow {
     void EndRotation();
     // A tap (a press released where it began) on a watch cell offers its rewarded ad.
     void TapWatchCell(const Vec3& p);
-    void PlaceStack(CellLane* slot, CellLane* target);
+    // A tray stack onto a free board cell and what follows it; the tutorial's steps at level 0
+    // unless a bot places it.
+    void PlaceStack(CellLane* slot, CellLane* target, bool tutorialSteps = true);
     void RefreshPreview(CellLane* slot, CellLane* cell);
     Camera* MainCamera() const;
     Vec3 pressAt_;  // where the board was pressed

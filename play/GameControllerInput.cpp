@@ -286,7 +286,7 @@ void GameController::DropStackAndSave() {
     ClearEffectEat();
 }
 
-void GameController::PlaceStack(CellLane* slot, CellLane* target) {
+void GameController::PlaceStack(CellLane* slot, CellLane* target, bool tutorialSteps) {
     const auto count = static_cast<int32_t>(slot->ListHexaObject.size());
     for (int32_t k = count - 1; k >= 0; --k) {
         CellHexa* tile = slot->ListHexaObject[static_cast<size_t>(k)];
@@ -300,7 +300,7 @@ void GameController::PlaceStack(CellLane* slot, CellLane* target) {
     Merge.QueueCellCheck.push_back(target);
     CheckCellNear();
     if (SoundController::Instance) SoundController::Instance->PlaySoundDat();
-    if (CurrentLevel == 0) {
+    if (tutorialSteps && CurrentLevel == 0) {
         if (CountMove == 0) {
             if (TutorialController* tutorial = TutorialController::Instance) {
                 CellLane* next = ListCellMap.size() > static_cast<size_t>(TutorialRow) &&

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bot/BotController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -217,6 +218,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     scene.Sound = AddController<SoundController>(world, controllers, "SoundController");
     auto* tutorial = AddController<TutorialController>(world, controllers, "TutorialController");
     scene.Messages = AddController<ProgressMessages>(world, controllers, "ProgressMessages");
+    scene.Bot = AddController<BotController>(world, controllers, "BotController", options.DataDir);
 
     GameController& game = *scene.Game;
     LevelScene::BuildBoard(world, game);

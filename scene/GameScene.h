@@ -34,6 +34,7 @@ class DailyRewardController;
 class NotificationScheduler;
 class DrawController;
 class CollectionController;
+class BotController;
 
 // What the program running the scene chooses about the platform services.
 struct SceneOptions {
@@ -80,6 +81,7 @@ struct GameScene {
     DrawController* Draw = nullptr;
     CollectionController* Collection = nullptr;
     RankController* Rank = nullptr;
+    BotController* Bot = nullptr;  // the developer's automatic player
 
     // Builds the scene into `world` (which must have a store, a clock and a random source).
     static GameScene Build(World& world, const SceneOptions& options = {});

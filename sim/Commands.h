@@ -16,7 +16,7 @@ void RegisterWalletCommands(SimDriver& driver);   // coins
 void RegisterAdCommands(SimDriver& driver);       // ads, ad-close, ad-finish; the ad panels
 void RegisterRemoteCommands(SimDriver& driver);   // remote, wait-remote
 void RegisterWhereCommand(SimDriver& driver);     // where
-void RegisterToolCommands(SimDriver& driver);     // tool, click; the tools' part of state
+void RegisterToolCommands(SimDriver& driver);     // tool, click, wait-rating; the tools' state
 void RegisterDailyCommands(SimDriver& driver);    // the daily reward's buttons and state
 void RegisterWheelCommands(SimDriver& driver);    // wins; the wheel's buttons and state
 void RegisterStreakCommands(SimDriver& driver);   // the streak tower's buttons and state
@@ -28,6 +28,7 @@ void RegisterCollectionCommands(SimDriver& driver);  // the collection's buttons
 // the account and tournament parts of state (online only)
 void RegisterNetCommands(SimDriver& driver);
 void RegisterCheckCommand(SimDriver& driver);  // check
+void RegisterBotCommands(SimDriver& driver);   // bot-plan, bot-step
 
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);

@@ -131,6 +131,7 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterCollectionCommands(driver);
     RegisterNetCommands(driver);
     RegisterCheckCommand(driver);
+    RegisterBotCommands(driver);
 }
 
 }  // namespace hexolo

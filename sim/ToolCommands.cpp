@@ -1,11 +1,14 @@
 // Driver commands of the developer tools: `tool levels|maps` opens a tool's scene in place of
-// the game, `click X Y` presses the mouse at a screen pixel, the map editor's buttons for
-// `button`, and the "tool" part of `state`: the tool's board and the last text it wrote.
+// the game, `click X Y` presses the mouse at a screen pixel, `wait-rating` waits for the level
+// generator's rating (key T), the map editor's buttons for `button`, and the "tool" part of
+// `state`: the tool's board, the last text it wrote and the rating.
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "board/CellLane.h"
+#include "bot/batch/LevelRating.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
@@ -41,6 +44,27 @@ void WriteWritten(JsonWriter& out, const std::string& text, bool ok) {
     out.Key("fileOk").Bool(ok);
 }
 
+// The rating of the board on show: null, or its progress and, once finished, its result.
+void WriteRating(JsonWriter& out, const CreateLevel& tool) {
+    out.Key("rating");
+    const LevelRating* rating = tool.Rating();
+    if (rating == nullptr) {
+        out.Null();
+        return;
+    }
+    out.BeginObject().Key("games").Int(rating->Games()).Key("done").Int(rating->Done());
+    out.Key("finished").Bool(rating->Finished());
+    out.Key("label").String(LabelText(tool.TextRating));
+    if (rating->Finished()) {
+        const LevelStats& stats = rating->Stats();
+        out.Key("failed").Bool(stats.Failed);
+        out.Key("won").Int(stats.CountWin).Key("lost").Int(stats.CountLose);
+        out.Key("winRate").Float(stats.WinRate());
+        out.Key("line").String(stats.RecordLine());
+    }
+    out.EndObject();
+}
+
 void WriteLevelTool(JsonWriter& out, const CreateLevel& tool) {
     World& world = tool.GetWorld();
     out.Key("tool").BeginObject();
@@ -58,6 +82,7 @@ void WriteLevelTool(JsonWriter& out, const CreateLevel& tool) {
     out.Key("colours").Int(tool.CountColor);
     out.Key("record").String(tool.Record());
     WriteWritten(out, tool.LastText, tool.LastWriteOk);
+    WriteRating(out, tool);
     out.Key("cells").BeginArray();
     for (const auto& row : tool.ListCellMap)
         for (const CellLane* cell : row) {
@@ -125,6 +150,20 @@ void Click(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     driver.SendPointer(PointerPhase::Up, at);
 }
 
+// Waits (in wall-clock time: the games run on a thread of their own) for the rating under way,
+// then runs a frame so that the generator shows it; answers the rating as `state` gives it.
+void WaitRating(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
+    SimArgs::Expect(command, 0, 0, "wait-rating");
+    const CreateLevel* levels = CreateLevel::Instance;
+    if (levels == nullptr) throw SimError{"the level generator is not open (tool levels)"};
+    const LevelRating* rating = levels->Rating();
+    if (rating == nullptr) throw SimError{"no rating is under way (key T)"};
+    if (!rating->WaitFinished(std::chrono::minutes(5)))
+        throw SimError{"the rating did not finish within 5 minutes"};
+    driver.Frame();
+    WriteRating(out, *levels);
+}
+
 Object* MapScreen() {
     return CreateMap::Instance != nullptr ? CreateMap::Instance->ScreenRoot : nullptr;
 }
@@ -135,6 +174,8 @@ void RegisterToolCommands(SimDriver& driver) {
     SimDriver* d = &driver;
     driver.Register("tool", [d](const SimCommand& c, JsonWriter& o) { OpenTool(*d, c, o); });
     driver.Register("click", [d](const SimCommand& c, JsonWriter& o) { Click(*d, c, o); });
+    driver.Register("wait-rating",
+                    [d](const SimCommand& c, JsonWriter& o) { WaitRating(*d, c, o); });
     const std::pair<const char*, const char*> buttons[] = {
         {"CreateMap.OnButtonClick", "ButtonWriteMap"},
         {"CreateMap.Create", "ButtonWriteGrid"},

@@ -1,8 +1,7 @@
 #include "play/merge/MergeResolver.h"
 
-#include <algorithm>
-
 #include "board/CellLane.h"
+#include "play/merge/MergeRules.h"
 
 namespace hexolo {
 
@@ -14,10 +13,6 @@ bool HasRuns(const CellLane* c) {
 
 int32_t Runs(const CellLane* c) {
     return static_cast<int32_t>(c->DataCell.size());
-}
-
-bool Contains(const std::vector<CellLane*>& v, const CellLane* c) {
-    return std::find(v.begin(), v.end(), c) != v.end();
 }
 
 // Delay step after moving a run of n tiles: the flip plus the stagger of the others.
@@ -55,90 +50,71 @@ std::vector<CellLane*> MergeResolver::GetNearCellWood(CellLane* Cell) const {
     return out;
 }
 
-std::vector<CellLane*> MergeResolver::Group(CellLane* cell) const {
-    std::vector<CellLane*> g = GetNearCellSimilar(cell);
-    g.push_back(cell);
-    return g;
-}
-
 void MergeResolver::MoveData(CellLane* Cell1, CellLane* Cell2) {
     Cell1->AddHexaTop(Cell2);
     Cell2->RemoveDataHexaTop();
 }
 
-int32_t MergeResolver::FindCell(const std::vector<CellLane*>& ListCell, int32_t Depth) {
-    return Search(ListCell, Depth);
-}
+// The live board for the merge rules: a cell is a pointer into the level's grid. The rules' own
+// steps go back to the resolver, which flies tiles (live) or records them (preview).
+class MergeResolver::CellBoard {
+  public:
+    using Cell = CellLane*;
 
-int32_t MergeResolver::Search(const std::vector<CellLane*>& list, int32_t depth) {
-    CountStack += 1;
-    if (CountStack >= SearchBudget || list.size() < 2) return 0;
-    const auto size = static_cast<int32_t>(list.size());
-    int32_t v = 0;
-    std::vector<HistoryData> records;
-    for (size_t t = 0; t < list.size(); ++t) {
-        CellLane* r = list[t];
-        records.clear();
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (i == t) continue;
-            records.emplace_back(list[i], r, list[i]->DataCell.back());
-            MoveData(r, list[i]);
-        }
-        v = size - 1;
-        if (r->DataCell.back().CountColor >= ClearCount) {
-            records.emplace_back(r, r, r->DataCell.back());
-            r->RemoveDataHexaTop();
-            v = size;
-        }
-        for (CellLane* member : list) {
-            std::vector<CellLane*> g = Group(member);
-            int32_t b = g.size() < 2 ? v : v + Search(g, depth + 1);
-            if (depth == 0) {
-                if (b > MaxValueCell) {
-                    MaxValueCell = b;
-                    CellFound = {r};
-                } else if (b == MaxValueCell && !Contains(CellFound, r)) {
-                    CellFound.push_back(r);
-                }
-            }
-        }
-        for (auto it = records.rbegin(); it != records.rend(); ++it) BackData(*it);
+    explicit CellBoard(MergeResolver& resolver) : m_(resolver) {}
+
+    bool HasRuns(Cell c) const { return !c->DataCell.empty(); }
+    int32_t RunCount(Cell c) const { return Runs(c); }
+    DataHexa Top(Cell c) const { return c->DataCell.back(); }
+    bool Blocked(Cell c) const {
+        return c->CountWood != 0 || c->CountIce != 0 || c->CountLock != 0;
     }
-    return v;
-}
-
-CellLane* MergeResolver::ChooseReceiver(const std::vector<CellLane*>& group, int32_t& value) {
-    CellLane* c = group.back();
-    value = 0;
-    if (context_->AlgorithmType() != 0) {
-        CellLane* best = c;
-        for (size_t i = 0; i + 1 < group.size(); ++i)
-            if (Runs(group[i]) < Runs(best)) best = group[i];
-        return best;
+    bool IsIce(Cell c) const { return c->TypeLane == TypeLane::ICE; }
+    bool IsWood(Cell c) const { return c->TypeLane == TypeLane::WOOD; }
+    int32_t IceCount(Cell c) const { return c->CountIce; }
+    template <class F>
+    void ForEachNeighbour(Cell c, F&& f) const {
+        ForEachNeighbourCell(m_.context_->Board(), c->x, c->y, f);
     }
-    CellFound.clear();
-    CountStack = 0;
-    MaxValueCell = -1;
-    value = Search(group, 0);
-    if (CellFound.empty()) return c;
-    CellLane* best = Contains(CellFound, c) ? c : CellFound.front();
-    for (CellLane* e : CellFound)
-        if (Runs(e) < Runs(best)) best = e;
-    return best;
-}
+    bool Adjacent(Cell a, Cell b) const {
+        for (const auto& [dr, dc] : NeighbourOffsetsFor(a->y))
+            if (a->x + dr == b->x && a->y + dc == b->y) return true;
+        return false;
+    }
+    template <class F>
+    bool ForEachCell(F&& f) const {
+        for (const auto& row : m_.context_->Board())
+            for (CellLane* cell : row)
+                if (cell != nullptr && f(cell)) return true;
+        return false;
+    }
+    bool MayHoldClear() const { return true; }
+    int32_t ReceiverRule() const { return m_.context_->AlgorithmType(); }
+    bool LevelHasIce() const { return m_.context_->CountIce() > 0; }
+    bool LevelHasWood() const { return m_.context_->CountWood() > 0; }
+    // Live, a resolution runs to its end; a preview gives up after PreviewGuard cells.
+    int32_t QueueGuard() const { return m_.preview_ ? PreviewGuard : 0; }
 
-bool MergeResolver::Adjacent(const CellLane* a, const CellLane* b) const {
-    for (const auto& [dr, dc] : NeighbourOffsetsFor(a->y))
-        if (a->x + dr == b->x && a->y + dc == b->y) return true;
-    return false;
-}
+    void MoveTop(Cell to, Cell from) { MoveData(to, from); }
+    void UnmoveTop(Cell to, Cell from, const DataHexa& run) {
+        to->DataCell.back().CountColor -= run.CountColor;
+        from->DataCell.push_back(run);
+    }
+    void PopTop(Cell c) { c->RemoveDataHexaTop(); }
+    void PushTop(Cell c, const DataHexa& run) { c->DataCell.push_back(run); }
 
-void MergeResolver::Enqueue(std::deque<CellLane*>& queue, CellLane* c,
-                            const std::vector<CellLane*>& group) {
-    if (HasRuns(c)) queue.push_back(c);
-    for (CellLane* m : group)
-        if (HasRuns(m)) queue.push_back(m);
-}
+    void MergeOnto(Cell to, Cell from) { m_.MergeOnto(to, from); }
+    void ClearTop(Cell c) { m_.ClearTop(c); }
+    // A preview ends at a clear once the score has reached the target (its pencil in flight).
+    bool StopAfterClear() const {
+        return m_.preview_ && m_.context_->CurrentScore() >= m_.context_->TargetScore();
+    }
+    void CrackIce(Cell c) { m_.CrackIce(c); }
+    void CrackWood(Cell c) { m_.CrackWood(c); }
+
+  private:
+    MergeResolver& m_;
+};
 
 void MergeResolver::MergeOnto(CellLane* receiver, CellLane* from) {
     if (preview_) {
@@ -152,49 +128,9 @@ void MergeResolver::MergeOnto(CellLane* receiver, CellLane* from) {
     TimeDelay += MoveStep(n);
 }
 
-void MergeResolver::MergeGroup(const std::vector<CellLane*>& group, CellLane* r) {
-    // Members that do not touch the receiver go through the bridge, the placed cell, which
-    // touches every member.
-    std::vector<CellLane*> far;
-    for (CellLane* m : group)
-        if (m != r && !Adjacent(m, r)) far.push_back(m);
-    CellLane* bridge = nullptr;
-    for (CellLane* m : group)
-        if (m != r && !Contains(far, m)) bridge = m;
-    if (far.empty() || bridge == nullptr) {
-        for (CellLane* m : group)
-            if (m != r) MergeOnto(r, m);
-        return;
-    }
-    for (CellLane* f : far) MergeOnto(bridge, f);
-    MergeOnto(r, bridge);
-}
-
 int32_t MergeResolver::Resolve(std::deque<CellLane*>& queue) {
-    int32_t result = 0;
-    for (;;) {
-        while (!queue.empty()) {
-            if (preview_) {
-                if (CountQueue > PreviewGuard) {
-                    queue.clear();
-                    break;
-                }
-                CountQueue += 1;
-            }
-            CellLane* c = queue.front();
-            queue.pop_front();
-            if (!HasRuns(c)) continue;
-            std::vector<CellLane*> group = Group(c);
-            if (group.size() < 2) continue;
-            int32_t value = 0;
-            CellLane* r = ChooseReceiver(group, value);
-            result += value;
-            MergeGroup(group, r);
-            Enqueue(queue, c, group);
-        }
-        if (ClearPass(queue)) return 1;
-        if (queue.empty()) return result;
-    }
+    CellBoard board(*this);
+    return MergeRules<CellBoard>(board).Resolve(queue);
 }
 
 int32_t MergeResolver::CheckCellNear() {
@@ -206,7 +142,6 @@ int32_t MergeResolver::CheckCellNear() {
 
 int32_t MergeResolver::CheckCellNearTest() {
     preview_ = true;
-    CountQueue = 0;
     const int32_t result = Resolve(QueueCellCheckTest);
     preview_ = false;
     return result;
@@ -226,45 +161,25 @@ void MergeResolver::ClearTop(CellLane* cell) {
     cell->RemoveDataHexaTop();
 }
 
-void MergeResolver::CrackNeighbours(CellLane* cell, std::deque<CellLane*>& queue) {
-    // Live, the cells change their covers too; a preview changes the state on the data only,
-    // recorded for the undo, in the same steps.
-    if (context_->CountIce() > 0) {
-        for (CellLane* ice : GetNearCellIce(cell)) {
-            if (!preview_) {
-                ice->UnlockIce(TimeDelay);
-            } else if (ice->CountIce > 0) {
-                HistoryMoveTest.emplace_back(ice, ice, HistoryData::EncodeIce(ice->CountIce));
-                ice->CountIce -= 1;
-                if (ice->CountIce == 0) ice->TypeLane = TypeLane::DEFAULT;
-            }
-            if (ice->CountIce == 0 && HasRuns(ice)) queue.push_back(ice);
-        }
-    }
-    if (context_->CountWood() > 0) {
-        for (CellLane* wood : GetNearCellWood(cell)) {
-            if (!preview_) {
-                wood->UnlockWood(TimeDelay);
-            } else if (wood->CountWood > 0) {
-                HistoryMoveTest.emplace_back(wood, wood, HistoryData::EncodeWood(wood->CountWood));
-                wood->CountWood -= 1;
-                if (wood->CountWood == 0) wood->TypeLane = TypeLane::DEFAULT;
-            }
-        }
-    }
+void MergeResolver::CrackIce(CellLane* ice) {
+    if (!preview_)
+        ice->UnlockIce(TimeDelay);
+    else
+        CrackRecorded(*ice, &CellLane::CountIce, HistoryData::EncodeIce(ice->CountIce));
 }
 
-bool MergeResolver::ClearPass(std::deque<CellLane*>& queue) {
-    for (const auto& row : context_->Board()) {
-        for (CellLane* cell : row) {
-            if (!HasRuns(cell) || cell->DataCell.back().CountColor < ClearCount) continue;
-            ClearTop(cell);
-            if (preview_ && context_->CurrentScore() >= context_->TargetScore()) return true;
-            if (HasRuns(cell)) queue.push_back(cell);
-            CrackNeighbours(cell, queue);
-        }
-    }
-    return false;
+void MergeResolver::CrackWood(CellLane* wood) {
+    if (!preview_)
+        wood->UnlockWood(TimeDelay);
+    else
+        CrackRecorded(*wood, &CellLane::CountWood, HistoryData::EncodeWood(wood->CountWood));
+}
+
+void MergeResolver::CrackRecorded(CellLane& cell, int32_t CellLane::*counter, int32_t record) {
+    if (cell.*counter <= 0) return;
+    HistoryMoveTest.emplace_back(&cell, &cell, record);
+    cell.*counter -= 1;
+    if (cell.*counter == 0) cell.TypeLane = TypeLane::DEFAULT;
 }
 
 void MergeResolver::UndoPreview() {
@@ -276,12 +191,10 @@ void MergeResolver::UndoPreview() {
 
 void MergeResolver::ForgetBoard() {
     QueueCellCheck.clear();
-    CellFound.clear();
     QueueCellCheckTest.clear();
     HistoryMoveTest.clear();
     LaneEat.clear();
     ColorEat.clear();
-    CountQueue = 0;
 }
 
 }  // namespace hexolo

@@ -13,28 +13,31 @@ int32_t TrayGenerator::ColourLimit(int32_t CountMove, int32_t CountLoseStreak) {
     return 4 + std::min(q, 4);
 }
 
+void TrayGenerator::BoardTally::Add(size_t runs, const DataHexa* top) {
+    if (top != nullptr) TopWeight.at(static_cast<size_t>(top->ColorId)) += top->CountColor;
+    if (runs <= 3) ++E[runs];
+}
+
 TrayGenerator::Tables TrayGenerator::MakeTables(const CellGrid& board, int32_t CountMove,
+                                                int32_t CountLoseStreak, int32_t MinCountColor,
+                                                int32_t materialCount) {
+    BoardTally tally;
+    for (const auto& row : board)
+        for (const CellLane* cell : row)
+            if (cell != nullptr) tally.Add(cell->DataCell.size(), cell->GetDataHexaTop());
+    return MakeTables(tally, CountMove, CountLoseStreak, MinCountColor, materialCount);
+}
+
+TrayGenerator::Tables TrayGenerator::MakeTables(const BoardTally& board, int32_t CountMove,
                                                 int32_t CountLoseStreak, int32_t MinCountColor,
                                                 int32_t materialCount) {
     Tables t;
     t.ColourLimit = ColourLimit(CountMove, CountLoseStreak);
     for (int32_t i = 0; i < ColourTableSize; ++i) {
-        t.W[i] = (i < t.ColourLimit && i < MinCountColor) ? 1 : 0;
+        t.W[i] = ((i < t.ColourLimit && i < MinCountColor) ? 1 : 0) + board.TopWeight[i];
         t.T += t.W[i];
     }
-    // E[k]: cells holding k runs, k = 0..3 (cells of any state).
-    std::array<int32_t, 4> E{};
-    for (const auto& row : board) {
-        for (const CellLane* cell : row) {
-            if (cell == nullptr) continue;
-            if (const DataHexa* top = cell->GetDataHexaTop()) {
-                // Ids of 9 or more are outside the table; level data never holds them.
-                t.W.at(static_cast<size_t>(top->ColorId)) += top->CountColor;
-                t.T += top->CountColor;
-            }
-            if (cell->DataCell.size() <= 3) ++E[cell->DataCell.size()];
-        }
-    }
+    const std::array<int32_t, 4>& E = board.E;
     if (E[1] + E[2] + E[3] < E[0]) {
         t.RunCount[1] += 20;
         t.RunLength[1] += 10;

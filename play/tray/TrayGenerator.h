@@ -31,12 +31,24 @@ class TrayGenerator {
         std::array<int32_t, 4> RunLength = RunLengthWeights;
     };
 
+    // What a deal reads off a board, gathered cell by cell (rows, then columns) from whichever
+    // board it is: the live cells or the bot's data cells.
+    struct BoardTally {
+        std::array<int32_t, ColourTableSize> TopWeight{};  // tiles on top, by colour
+        std::array<int32_t, 4> E{};                        // cells of any state holding 0 to 3 runs
+        // One cell with `runs` runs and `top` its top run (null when it holds none). A top
+        // colour of 9 or more is outside the table (level data never holds one): out_of_range.
+        void Add(size_t runs, const DataHexa* top);
+    };
+
     // L = 4 + min(CountMove / (min(CountLoseStreak, 6) + 6), 4).
     static int32_t ColourLimit(int32_t CountMove, int32_t CountLoseStreak);
 
     // Colour weights from the board's top runs, the crowding adjustment and the running sums.
     // `materialCount` is the number of defined tile colours.
     static Tables MakeTables(const CellGrid& board, int32_t CountMove, int32_t CountLoseStreak,
+                             int32_t MinCountColor, int32_t materialCount);
+    static Tables MakeTables(const BoardTally& board, int32_t CountMove, int32_t CountLoseStreak,
                              int32_t MinCountColor, int32_t materialCount);
 
     // One new stack, bottom run first: 1 to 3 runs of 1 to 4 tiles, no two adjacent runs of

@@ -75,6 +75,23 @@ TEST_F(ToolCommandsTest, TheLevelGeneratorIsDrivenWithKeysAndClicks) {
     EXPECT_EQ(Run("click 5 5"), "{\"ok\":true,\"cell\":null}");
 }
 
+TEST_F(ToolCommandsTest, KeyTRatesTheLevelAndWaitRatingWaitsForIt) {
+    world().GetInput().SetDeveloperMode(true);
+    ASSERT_EQ(Run("tool levels"), "{\"ok\":true,\"tool\":\"levels\"}");
+    EXPECT_EQ(Run("wait-rating"), "{\"ok\":false,\"error\":\"no rating is under way (key T)\"}");
+    EXPECT_NE(Run("state").find("\"rating\":null"), std::string::npos);
+    Run("key T");
+    const std::string rating = Run("wait-rating");
+    // Level 1 on an empty board is never lost.
+    EXPECT_EQ(rating,
+              "{\"ok\":true,\"rating\":{\"games\":20,\"done\":20,\"finished\":true,"
+              "\"label\":\"Win 100%\",\"failed\":false,\"won\":20,\"lost\":0,\"winRate\":1,"
+              "\"line\":\"0\\t20\\t 0\\t0\\t0\\t100\"}}");
+    EXPECT_NE(Run("state").find("\"rating\":{\"games\":20,\"done\":20"), std::string::npos);
+    Run("key B");
+    EXPECT_NE(Run("state").find("\"rating\":null"), std::string::npos);
+}
+
 TEST_F(ToolCommandsTest, TheMapEditorIsDrivenWithClicksAndButtons) {
     world().GetInput().SetDeveloperMode(true);
     ASSERT_EQ(Run("tool maps"), "{\"ok\":true,\"tool\":\"maps\"}");

@@ -1,6 +1,7 @@
 #include "tools/levels/CreateLevel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "board/BoardLayout.h"
@@ -10,12 +11,14 @@
 #include "board/catalogue/LevelRecord.h"
 #include "board/catalogue/MapHexa.h"
 #include "board/catalogue/MapRecord.h"
+#include "bot/batch/LevelRating.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Text.h"
 #include "play/GameController.h"
+#include "services/ads/PluginController.h"
 #include "tools/ToolFile.h"
 #include "tools/ToolPick.h"
 #include "tools/levels/CellEdits.h"
@@ -66,6 +69,8 @@ void CreateLevel::Update(float /*dt*/) {
     if (input.DeveloperKeyDown(Key::N)) CreateTextLevel();
     if (input.DeveloperKeyDown(Key::B)) CreateMap();
     if (input.DeveloperKeyDown(Key::LeftControl)) ShowNextLevel();
+    if (input.DeveloperKeyDown(Key::T)) RateLevel();
+    ShowRating();
 }
 
 void CreateLevel::OnPointerDown(const PointerEvent& e) {
@@ -130,6 +135,7 @@ void CreateLevel::LoadMap() {
     if (levels.empty()) return;
     CurrentLevel = std::clamp(CurrentLevel, 0, static_cast<int32_t>(levels.size()) - 1);
     RemoveBoard();
+    ForgetRating();
     SetLabel(TextLevel, "Level " + std::to_string(CurrentLevel + 1));
 
     std::string error;
@@ -174,6 +180,7 @@ void CreateLevel::CreateMapOn(int32_t mapId) {
     if (!map) return;
     Random& rng = GetWorld().Rng();
     RemoveBoard();
+    ForgetRating();
     MapId = mapId;
     const LevelGenerator::Target target =
         LevelGenerator::ChooseTarget(map->SizeX * map->SizeY, rng);
@@ -198,6 +205,7 @@ CellLane* CreateLevel::CellAt(Vec2 screen) const {
 
 void CreateLevel::ClickCell(CellLane& cell) {
     if (Game == nullptr) return;
+    const std::string before = rating_ != nullptr ? Record() : std::string();
     if (Remove) {
         CellEdits::Clear(*Game, cell);
     } else if (AddWood != 0) {
@@ -206,6 +214,7 @@ void CreateLevel::ClickCell(CellLane& cell) {
     } else if (AddIce != 0) {
         CellEdits::StepIce(*Game, cell, AddIce);
     }
+    if (rating_ != nullptr && Record() != before) ForgetRating();
 }
 
 // --- Output --------------------------------------------------------------------------------
@@ -230,6 +239,61 @@ std::string CreateLevel::CreateTextLevel() {
     if (!result.Ok) Log::Error("CreateLevel: " + result.Message);
     SetLabel(TextWritten, line);
     return line;
+}
+
+// --- Rating --------------------------------------------------------------------------------
+
+bool CreateLevel::RateLevel() {
+    const std::string record = Record();
+    if (const auto problem = LevelRecordCheck::Problem(record)) {
+        Say("Not rated: " + *problem);
+        return false;
+    }
+    const int32_t rule =
+        PluginController::Instance != nullptr ? PluginController::Instance->algorithm_type : 0;
+    rating_.reset();  // a rating under way stops before the new one starts
+    rating_ = std::make_unique<LevelRating>(record, CurrentLevel, RatingGames,
+                                            GetWorld().Rng().NextU32(), rule);
+    ratingShown_ = false;
+    Log::Info("CreateLevel: rating " + record);
+    Say("Rating: the automatic player plays " + std::to_string(RatingGames) + " games");
+    ShowRating();
+    return true;
+}
+
+void CreateLevel::ForgetRating() {
+    if (rating_ == nullptr) return;
+    rating_.reset();
+    ratingShown_ = false;
+    SetLabel(TextRating, "");
+}
+
+void CreateLevel::ShowRating() {
+    if (rating_ == nullptr || ratingShown_) return;
+    if (!rating_->Finished()) {
+        SetLabel(TextRating, "Rating " + std::to_string(rating_->Done()) + "/" +
+                                 std::to_string(rating_->Games()));
+        return;
+    }
+    ratingShown_ = true;
+    const LevelStats& stats = rating_->Stats();
+    if (stats.Failed) {
+        SetLabel(TextRating, "Not rated");
+        Say("Not rated: " + stats.Error);
+        Log::Error("CreateLevel: not rated, " + stats.Error);
+        return;
+    }
+    const auto percent = [](double rate) { return std::to_string(std::lround(rate * 100)); };
+    const LevelStats::Interval ci = stats.WinRateInterval();
+    SetLabel(TextRating, "Win " + percent(stats.WinRate()) + "%");
+    std::string summary = "Won " + std::to_string(stats.CountWin) + " of " +
+                          std::to_string(stats.Games()) + " (95% " + percent(ci.Low) + "-" +
+                          percent(ci.High) + "%)";
+    if (stats.CountLose > 0)
+        summary += "; mean losing score " + std::to_string(std::lround(stats.MeanScoreLose())) +
+                   " of " + std::to_string(stats.TargetScore);
+    Say(summary);
+    Log::Info("CreateLevel: rated " + stats.RecordLine());
 }
 
 }  // namespace hexolo

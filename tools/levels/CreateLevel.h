@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "board/Neighbours.h"
@@ -16,16 +17,20 @@ class Object;
 class Text;
 class CellLane;
 class GameController;
+class LevelRating;
 struct MapRecord;
 
 // The level generator: shows catalogue levels, generates random ones on random maps, lets the
 // author add and remove ice, wood and stacks by clicking cells, and appends the board as a level
 // record to LevelCreate.txt in the data folder. Keys (developer mode): R clear mode, Z / A ice
-// +1 / -1, X / S wood +1 / -1, N write, B generate, Left Control next catalogue level.
+// +1 / -1, X / S wood +1 / -1, N write, B generate, Left Control next catalogue level, T rate
+// the board on show with the automatic player (RatingGames games in the background; the win
+// rate shows beside the level's caption).
 class CreateLevel : public Component, public PointerHandler {
   public:
     static CreateLevel* Instance;
     static constexpr const char* OutputFile = "LevelCreate.txt";
+    static constexpr int32_t RatingGames = 20;
 
     Text* TextLevel = nullptr;
     Text* TextStatus = nullptr;
@@ -34,6 +39,8 @@ class CreateLevel : public Component, public PointerHandler {
     Text* TextInfo = nullptr;
     Text* TextMessage = nullptr;
     Text* TextWritten = nullptr;
+    // The automatic player's rating of the board on show: its progress, then the win rate.
+    Text* TextRating = nullptr;
 
     int32_t MapId = 0;
     int32_t SizeX = 0;
@@ -92,12 +99,27 @@ class CreateLevel : public Component, public PointerHandler {
     // Returns the line (empty when the board's record was refused).
     std::string CreateTextLevel();
 
+    // --- Rating (key T) --------------------------------------------------------------------
+    // Starts rating the board on show (a rating under way is dropped); false, with the reason
+    // on screen, when its record would not load in the game.
+    bool RateLevel();
+    // The rating of the board on show, under way or finished; null when there is none (none
+    // asked for, or the board changed since).
+    const LevelRating* Rating() const { return rating_.get(); }
+
   private:
     void RemoveBoard();
     void LayOut(const MapRecord& map);
     void ShowStatus(std::string text);
     void Say(const std::string& message);
     void ShowInfo();
+    // The board on show changed: its rating no longer holds.
+    void ForgetRating();
+    // The rating's progress or result on the screen, once it has changed.
+    void ShowRating();
+
+    std::unique_ptr<LevelRating> rating_;
+    bool ratingShown_ = false;  // the finished rating's result is on screen
 };
 
 }  // namespace hexolo

@@ -25,7 +25,7 @@ using namespace Look;
 constexpr float kBoardY = 0.f;
 
 constexpr const char* kKeys =
-    "B new level   N write   Left Ctrl next level\n"
+    "B new level   N write   T rate   Left Ctrl next level\n"
     "R remove   Z / A ice +1 / -1   X / S wood +1 / -1";
 
 void BuildScreen(World& world, CreateLevel& tool, Object* canvas) {
@@ -35,6 +35,9 @@ void BuildScreen(World& world, CreateLevel& tool, Object* canvas) {
     Object* bar = &top->Owner();
     tool.TextLevel =
         ToolScene::Label(world, bar, "TextLevel", kTop, {0, -50}, {900, 70}, "Level 1", 52);
+    // Beside the caption, on its right: the automatic player's rating (key T).
+    tool.TextRating =
+        ToolScene::Label(world, bar, "TextRating", kTop, {340, -50}, {260, 70}, "", 34, kGold);
     tool.TextInfo =
         ToolScene::Label(world, bar, "TextInfo", kTop, {0, -120}, {900, 50}, "", kCaptionSize);
     tool.TextStatus = ToolScene::Label(world, bar, "TextStatus", kTop, {0, -200}, {900, 60},
