@@ -1,5 +1,6 @@
 // The driver's `check`: the consistency the monkey test asks for after every command.
 #include "engine/core/World.h"
+#include "meta/drawing/DrawController.h"
 #include "meta/wallet/CurrencyManager.h"
 #include "play/GameController.h"
 #include "scene/GameScene.h"
@@ -22,8 +23,13 @@ void Check(SimDriver& driver, const SimCommand& command, JsonWriter& out) {
     std::vector<std::string> faults = SimChecks::TileFaults(*driver.Scene().Game, idle);
     // After a played kill the store keeps what landed before it; the wallet runs on in memory.
     const bool killed = driver.KillPoint != nullptr && driver.KillPoint->Killed();
+    // A draw hold spends pencils in memory and stores them with the picture's points when it
+    // stops.
+    const int32_t unsaved =
+        DrawController::Instance != nullptr ? DrawController::Instance->UnsavedPencils() : 0;
     if (const CurrencyManager* wallet = CurrencyManager::Instance; wallet != nullptr && !killed)
-        for (std::string& fault : SimChecks::WalletFaults(*wallet, driver.GetWorld().Store()))
+        for (std::string& fault :
+             SimChecks::WalletFaults(*wallet, driver.GetWorld().Store(), unsaved))
             faults.push_back(std::move(fault));
     out.Key("idle").Bool(idle);
     out.Key("killed").Bool(killed);

@@ -81,16 +81,18 @@ std::vector<std::string> TileFaults(const GameController& game, bool settled) {
     return faults;
 }
 
-std::vector<std::string> WalletFaults(const CurrencyManager& wallet, const KeyValueStore& store) {
+std::vector<std::string> WalletFaults(const CurrencyManager& wallet, const KeyValueStore& store,
+                                      int32_t unsavedPencils) {
     struct Balance {
         const char* key;
         int32_t held;
         int32_t fallback;
+        int32_t unsaved = 0;  // spent in memory, still in the store
     };
     const Balance balances[] = {
         {"CurrencyCoin", wallet.StoredCoin(), 0},
         {"CurrencyCoinPiggy", wallet.CoinPiggy, 0},
-        {"PencilCollect", wallet.PencilCollect, 0},
+        {"PencilCollect", wallet.PencilCollect, 0, unsavedPencils},
         {"CountSkillHammer", wallet.CountSkillHammer, 1},
         {"CountSkillSpawn", wallet.CountSkillSpawn, 1},
         {"CountSkillHand", wallet.CountSkillHand, 1},
@@ -100,9 +102,10 @@ std::vector<std::string> WalletFaults(const CurrencyManager& wallet, const KeyVa
     std::vector<std::string> faults;
     for (const Balance& b : balances) {
         const int stored = store.GetInt(b.key, b.fallback);
-        if (stored != b.held)
-            faults.push_back(std::string(b.key) + ": the wallet holds " + std::to_string(b.held) +
-                             ", the store " + std::to_string(stored));
+        if (static_cast<int64_t>(stored) == static_cast<int64_t>(b.held) + b.unsaved) continue;
+        std::string fault = std::string(b.key) + ": the wallet holds " + std::to_string(b.held);
+        if (b.unsaved != 0) fault += " and " + std::to_string(b.unsaved) + " spent unsaved";
+        faults.push_back(fault + ", the store " + std::to_string(stored));
     }
     return faults;
 }

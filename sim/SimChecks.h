@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ namespace SimChecks {
 // Empty when everything agrees.
 std::vector<std::string> TileFaults(const GameController& game, bool settled);
 
-// Where the wallet's balances differ from the store's.
-std::vector<std::string> WalletFaults(const CurrencyManager& wallet, const KeyValueStore& store);
+// Where the wallet's balances differ from the store's. `unsavedPencils` were spent in memory by
+// a draw hold in progress: the store counts them until the hold stops.
+std::vector<std::string> WalletFaults(const CurrencyManager& wallet, const KeyValueStore& store,
+                                      int32_t unsavedPencils = 0);
 
 }  // namespace SimChecks
 }  // namespace hexolo

@@ -81,6 +81,9 @@ class DrawController : public Panel {
     void PointUp();
     // One point spent: the picture's points up, a pencil down (in memory until stored).
     void UsedPencilCollect();
+    // Pencils the hold in progress has spent in memory: the stored balance is this much higher
+    // until drawing stops and stores both.
+    int32_t UnsavedPencils() const { return IsHold ? countSub : 0; }
     void StopDraw();
     void SaveCurrentPoint();
     TextEffectDraw* GetATextEffect();

@@ -42,8 +42,10 @@ TEST_F(DrawTest, HoldingSpendsOnePencilPerPointAndReleaseStoresBoth) {
     const int points = picture().CurrentPoint;
     EXPECT_GT(points, 10);
     EXPECT_EQ(wallet().PencilCollect, 100 - points);
+    EXPECT_EQ(draw().UnsavedPencils(), points) << "the store's surplus while held";
     EXPECT_FALSE(draw().Pen->Parked());
     draw().PointUp();
+    EXPECT_EQ(draw().UnsavedPencils(), 0);
     EXPECT_EQ(store.GetInt("PencilCollect"), 100 - points);
     EXPECT_EQ(StoredPoints(0), points);
     EXPECT_TRUE(draw().Pen->Parked());
@@ -57,6 +59,7 @@ TEST_F(DrawTest, RunningOutStoresZeroAndTheFirstTimeGoesHome) {
     draw().PointDown();
     StepSeconds(8);
     EXPECT_FALSE(draw().IsHold) << "drawing stops by itself";
+    EXPECT_EQ(draw().UnsavedPencils(), 0);
     EXPECT_EQ(picture().CurrentPoint, 20);
     EXPECT_EQ(store.GetInt("PencilCollect"), 0);
     EXPECT_EQ(StoredPoints(0), 20) << "stored without waiting for the release";
