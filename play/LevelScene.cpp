@@ -39,7 +39,7 @@ void BuildLooks(GameController& game) {
     // The plain look matches the plate the cell template starts with; the tutorial dims it.
     game.MaterialDeactiveLane = MakeMaterial("DeactiveLane", Color::FromHex(0x3b4a6b));
     game.MaterialTutorial = MakeMaterial("TutorialLane", Color::FromHex(0x1f2638));
-    game.MaterialLock = MakeMaterial("LockLane", Color::FromHex(0x7A6A58));
+    game.MaterialLock = MakeMaterial("LockLane", Color::FromHex(0x5E6478));
 }
 
 void BuildHolders(World& world, GameController& game) {

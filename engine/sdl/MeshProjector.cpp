@@ -80,6 +80,7 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
     visited_ = 0;
     reordered_ = false;
     Mat4 worldToCamera = Mat4::TRS(eye.Position(), eye.Rotation(), Vec3::One()).InverseAffine();
+    worldToCamera_ = worldToCamera;
     for (const Object* root : world.Roots()) Walk(*root, worldToCamera);
 
     SortKeys();
@@ -98,6 +99,34 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
         where_.clear();
         for (size_t i = 0; i < cache_.size(); ++i) where_[cache_[i].Renderer] = i;
     }
+}
+
+Vec3 MeshProjector::ToOutput(const Vec3& world) const {
+    const Vec3 p = worldToCamera_.MultiplyPoint(world);
+    return {centreX_ + p.x * scale_, centreY_ - p.y * scale_, p.z};
+}
+
+bool MeshProjector::Covers(float x, float y, float depth) const {
+    auto inside = [x, y](const ScreenFace& f) {
+        float turn = 0;
+        for (uint32_t i = 0, j = f.Count - 1; i < f.Count; j = i++) {
+            const float c = (f.X[i] - f.X[j]) * (y - f.Y[j]) - (f.Y[i] - f.Y[j]) * (x - f.X[j]);
+            if (c == 0) continue;
+            if (turn == 0) turn = c;
+            if ((c > 0) != (turn > 0)) return false;
+        }
+        return turn != 0;
+    };
+    for (size_t m = 0; m < visited_ && m < cache_.size(); ++m) {
+        const Projected& p = cache_[m];
+        if (p.Frame != frame_ || p.Faces.empty() || x < p.MinX || x > p.MaxX || y < p.MinY ||
+            y > p.MaxY)
+            continue;
+        // By where the faces are, not where a bias sorts them.
+        for (size_t i = 0; i < p.Faces.size(); ++i)
+            if (p.Depths[i] + p.DepthBias < depth && inside(p.Faces[i])) return true;
+    }
+    return false;
 }
 
 MeshProjector::Projected& MeshProjector::CacheFor(const MeshRenderer& renderer) {
@@ -171,10 +200,12 @@ void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) 
     }
     Projected& p = CacheFor(renderer);
     if (p.Frame == 0 || p.Source != renderer.MeshData ||
-        std::memcmp(&p.ToCamera, &toCamera, sizeof toCamera) != 0 || p.Looks != looks_) {
+        std::memcmp(&p.ToCamera, &toCamera, sizeof toCamera) != 0 || p.Looks != looks_ ||
+        p.DepthBias != renderer.DepthBias) {
         p.Source = renderer.MeshData;
         p.ToCamera = toCamera;
         p.Looks = looks_;
+        p.DepthBias = renderer.DepthBias;
         ProjectMesh(mesh, toCamera, p);
     }
     p.Frame = frame_;
@@ -237,13 +268,22 @@ void MeshProjector::ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projecte
             k.Face.Fill = ShadeFace(look.Base, normal, look.Emission);
             k.Normal = normal.Normalized();
             k.Plane = Dot(k.Normal, a);
-            k.Depth = mid.z;
+            k.Depth = mid.z - out.DepthBias;
             k.Area = std::abs(area) / 2;
             kept_.push_back(k);
         }
         JoinFaces(out);
     }
-    if (!out.Faces.empty()) BuildHull(out.Hull);
+    if (out.Faces.empty()) return;
+    BuildHull(out.Hull);
+    out.MinX = out.MaxX = out.Hull[0].x;
+    out.MinY = out.MaxY = out.Hull[0].y;
+    for (const Vec2& h : out.Hull) {
+        out.MinX = std::min(out.MinX, h.x - 1);
+        out.MaxX = std::max(out.MaxX, h.x + 1);
+        out.MinY = std::min(out.MinY, h.y - 1);
+        out.MaxY = std::max(out.MaxY, h.y + 1);
+    }
 }
 
 void MeshProjector::JoinFaces(Projected& out) {

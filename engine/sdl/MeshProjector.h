@@ -57,6 +57,12 @@ class MeshProjector {
     const std::vector<ScreenHull>& Hulls() const { return hulls_; }
     const std::vector<Vec2>& HullPoints() const { return hullPoints_; }
 
+    // A world point as the last Project saw it: output pixels in x and y, camera depth in z.
+    Vec3 ToOutput(const Vec3& world) const;
+    // Whether a face of the last Project nearer than `depth` covers the output point (x, y):
+    // what lies there at that depth is hidden.
+    bool Covers(float x, float y, float depth) const;
+
   private:
     // What a material slot contributes to the picture.
     struct Look {
@@ -72,9 +78,11 @@ class MeshProjector {
         MeshRef Source;  // held, so the address cannot come back as another mesh
         Mat4 ToCamera;
         std::vector<Look> Looks;
+        float DepthBias = 0;
         std::vector<ScreenFace> Faces;
         std::vector<float> Depths;  // of each face's centre
         std::vector<Vec2> Hull;
+        float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;  // the hull's bounds
         uint64_t Frame = 0;
     };
 
@@ -95,6 +103,7 @@ class MeshProjector {
     void SortKeys();
 
     float scale_ = 1, centreX_ = 0, centreY_ = 0;
+    Mat4 worldToCamera_;
     uint64_t frame_ = 0;
     // Projections in the order the renderers were met in the last frame, which seldom changes,
     // so a renderer is mostly found where it was; `where_` finds one whose place moved.

@@ -46,13 +46,17 @@ void SdlRenderer::FillSpans(int w, int h) {
     SDL_RenderFlush(renderer_);
     if (surface_ && surface_->w >= w && surface_->h >= h && SDL_LockSurface(surface_) == 0) {
         PixelTarget target{static_cast<uint32_t*>(surface_->pixels),
-                           static_cast<size_t>(surface_->pitch) / 4, surface_->format, &clear_};
+                           static_cast<size_t>(surface_->pitch) / 4, surface_->format};
+        if (backdrop_.IsFlat())
+            target.Background = &backdrop_.Top;
+        else
+            target.BackgroundImage =
+                backdropImage_.Pixels(backdrop_, w, h, surface_->format).data();
         spans_.Resolve(faces_, projector_.Hulls(), projector_.HullPoints(), w, h, &target);
         SDL_UnlockSurface(surface_);
-        batch_.AddFaces(spans_.Translucent());
         return;
     }
-    Clear();
+    Clear(w, h);
     spans_.Resolve(faces_, projector_.Hulls(), projector_.HullPoints(), w, h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     for (const auto& group : spans_.Opaque()) {
@@ -64,11 +68,25 @@ void SdlRenderer::FillSpans(int w, int h) {
         SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    batch_.AddFaces(spans_.Translucent());
+    const std::vector<PixelSpan>& rows = spans_.TranslucentRows();
+    for (const SpanResolver::BlendSpans& part : spans_.TranslucentParts()) {
+        rects_.clear();
+        for (uint32_t i = part.First; i < part.First + part.Count; ++i)
+            rects_.push_back({rows[i].X, rows[i].Y, rows[i].W, 1});
+        SDL_Color c = ToSdlColor(part.Fill);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    }
 }
 
-void SdlRenderer::Clear() {
-    SDL_Color c = ToSdlColor(clear_);
+void SdlRenderer::Clear(int w, int h) {
+    if (!backdrop_.IsFlat()) {
+        if (SDL_Texture* texture = backdropImage_.Texture(renderer_, backdrop_, w, h)) {
+            SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+            return;
+        }
+    }
+    SDL_Color c = ToSdlColor(backdrop_.Top);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
@@ -77,6 +95,7 @@ uint64_t SdlRenderer::HashFrame(int w, int h) const {
     uint64_t hash = 0xcbf29ce484222325ull;
     int size[2] = {w, h};
     hash = Mix(hash, size, sizeof size);
+    hash = Mix(hash, &backdrop_, sizeof backdrop_);
     hash = Mix(hash, faces_.data(), faces_.size() * sizeof(ScreenFace));
     hash = ui_.Hash(hash);
     return hash | 1;  // never 0, which means "draw next time"
@@ -86,7 +105,7 @@ void SdlRenderer::Draw(World& world) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     projector_.Project(world, w, h, faces_);
-    ui_.Collect(world, w, h);
+    ui_.Collect(world, w, h, &projector_);
 
     if (skipUnchanged_) {
         uint64_t hash = HashFrame(w, h);
@@ -99,7 +118,7 @@ void SdlRenderer::Draw(World& world) {
     if (fill_ == MeshFill::Spans) {
         FillSpans(w, h);
     } else {
-        Clear();
+        Clear(w, h);
         batch_.AddFaces(faces_);
     }
     ui_.Paint(batch_);

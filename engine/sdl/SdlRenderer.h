@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Color.h"
+#include "engine/sdl/Backdrop.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/GeometryBatch.h"
 #include "engine/sdl/MeshProjector.h"
@@ -35,7 +36,9 @@ class SdlRenderer : public Renderer {
     }
     MeshFill GetMeshFill() const { return fill_; }
 
-    void SetClearColor(const Color& c) { clear_ = c; }
+    void SetClearColor(const Color& c) { backdrop_ = Backdrop::Flat(c); }
+    // What shows where nothing is drawn; a flat colour unless set.
+    void SetBackdrop(const Backdrop& backdrop) { backdrop_ = backdrop; }
     // When on, a frame whose draw lists equal the last one's is not drawn again
     // (LastDrawSkipped tells the caller it need not present).
     void SetSkipUnchanged(bool on) { skipUnchanged_ = on; }
@@ -55,7 +58,7 @@ class SdlRenderer : public Renderer {
     uint64_t HashFrame(int w, int h) const;
     // The meshes through the span resolver: into the surface when there is one, else as rects.
     void FillSpans(int w, int h);
-    void Clear();
+    void Clear(int w, int h);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -68,7 +71,8 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Rect> rects_;
     UiPainter ui_;
     std::vector<ScreenFace> faces_;
-    Color clear_ = Color::FromHex(0x9fd3e8);
+    Backdrop backdrop_ = Backdrop::Flat(Color::FromHex(0x9fd3e8));
+    BackdropImage backdropImage_;
     MeshFill fill_ = MeshFill::Triangles;
     bool skipUnchanged_ = false;
     bool skipped_ = false;

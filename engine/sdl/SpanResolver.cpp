@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/sdl/GeometryBatch.h"
 #include "engine/sdl/PixelFill.h"
@@ -201,6 +202,29 @@ bool SpanResolver::Hidden(const ScreenHull& hull, const std::vector<Vec2>& point
     return true;
 }
 
+// Calls emit(x0, x1) for each run of open bits of `row` in [x0, x1), runs that meet across
+// words joined; with kCover the bits walked are set as well.
+template <bool kCover, class Word, class F>
+void WalkOpen(Word* row, int x0, int x1, F&& emit) {
+    int start = 0, end = -1;  // the gap found so far, not yet emitted
+    for (int w = x0 >> 6, last = (x1 - 1) >> 6; w <= last; ++w) {
+        uint64_t range = BitRange(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
+        uint64_t open = ~row[w] & range;
+        if constexpr (kCover) row[w] |= range;
+        ForEachRun(open, [&](int lo, int hi) {
+            int a = w * 64 + lo, b = w * 64 + hi;
+            if (a == end) {
+                end = b;  // runs on from the last word
+                return;
+            }
+            if (end >= 0) emit(start, end);
+            start = a;
+            end = b;
+        });
+    }
+    if (end >= 0) emit(start, end);
+}
+
 template <class F>
 void SpanResolver::Claim(int row, int x0, int x1, F&& emit) {
     uint64_t* r = Row(row);
@@ -218,23 +242,12 @@ void SpanResolver::Claim(int row, int x0, int x1, F&& emit) {
         if (open == 0) return;
         word &= ~open;  // undone: the general walk below takes the gaps
     }
-    int start = 0, end = -1;  // the gap found so far, not yet emitted
-    for (int w = x0 >> 6, last = (x1 - 1) >> 6; w <= last; ++w) {
-        uint64_t range = BitRange(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
-        uint64_t open = ~r[w] & range;
-        r[w] |= range;
-        ForEachRun(open, [&](int lo, int hi) {
-            int a = w * 64 + lo, b = w * 64 + hi;
-            if (a == end) {
-                end = b;  // runs on from the last word
-                return;
-            }
-            if (end >= 0) emit(start, end);
-            start = a;
-            end = b;
-        });
-    }
-    if (end >= 0) emit(start, end);
+    WalkOpen<true>(r, x0, x1, emit);
+}
+
+template <class F>
+void SpanResolver::ForEachOpen(int row, int x0, int x1, F&& emit) const {
+    WalkOpen<false>(Row(row), x0, x1, emit);
 }
 
 void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
@@ -249,6 +262,8 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
     }
     for (auto& group : opaque_) group.Spans.clear();
     translucent_.clear();
+    blends_.clear();
+    blendRows_.clear();
     spanCount_ = 0;
     if (width <= 0 || height <= 0) return;
     width_ = width;
@@ -269,10 +284,16 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             if (seen == Seen::Hidden) continue;
         }
         if (f.Fill.a < 1) {
-            bool shows = false;
-            ForEachFaceRow(f, width, height, edges_,
-                           [&](int y, int x0, int x1) { shows = shows || !Covered(y, x0, x1); });
-            if (shows) translucent_.push_back(f);
+            // Covers nothing; what of it no nearer opaque face hides is blended in later.
+            const auto first = static_cast<uint32_t>(blendRows_.size());
+            ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
+                ForEachOpen(y, x0, x1, [&](int a, int b) { blendRows_.push_back({a, y, b - a}); });
+            });
+            const auto count = static_cast<uint32_t>(blendRows_.size()) - first;
+            if (count > 0) {
+                translucent_.push_back(f);
+                blends_.push_back({f.Fill, first, count});
+            }
             continue;
         }
         uint32_t key = Key(f.Fill);
@@ -309,20 +330,60 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
     if (!target)
         for (const auto& group : opaque_) spanCount_ += group.Spans.size();
     std::reverse(translucent_.begin(), translucent_.end());
-    if (target && target->Background) FillUncovered(*target, *target->Background);
+    std::reverse(blends_.begin(), blends_.end());
+    if (target && (target->Background || target->BackgroundImage)) FillUncovered(*target);
+    if (target) BlendTranslucent(*target);
 }
 
-void SpanResolver::FillUncovered(const PixelTarget& target, const Color& color) const {
-    SDL_Color c = ToSdlColor(color);
-    const uint32_t pixel = SDL_MapRGBA(target.Format, c.r, c.g, c.b, 255);
+void SpanResolver::BlendTranslucent(const PixelTarget& target) const {
+    const SDL_PixelFormat* f = target.Format;
+    // Spans are blended channel by channel, which needs 8-bit channels.
+    if (f->Rloss != 0 || f->Gloss != 0 || f->Bloss != 0) return;
+    const uint32_t keepMask = ~(f->Rmask | f->Gmask | f->Bmask | f->Amask);
+    for (const BlendSpans& part : blends_) {
+        const SDL_Color c = ToSdlColor(part.Fill);
+        const uint32_t a = c.a, keep = 255 - a;
+        // As SDL blends: colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a).
+        auto mix = [&](uint32_t pixel, uint32_t shift, uint32_t src) {
+            const uint32_t dst = (pixel >> shift) & 0xff;
+            return ((src * a + dst * keep + 127) / 255) << shift;
+        };
+        for (uint32_t i = part.First; i < part.First + part.Count; ++i) {
+            const PixelSpan& s = blendRows_[i];
+            uint32_t* out = target.Pixels + static_cast<size_t>(s.Y) * target.Stride + s.X;
+            for (int x = 0; x < s.W; ++x) {
+                const uint32_t p = out[x];
+                uint32_t next = (p & keepMask) | mix(p, f->Rshift, c.r) | mix(p, f->Gshift, c.g) |
+                                mix(p, f->Bshift, c.b);
+                if (f->Amask != 0) next |= mix(p, f->Ashift, 255);
+                out[x] = next;
+            }
+        }
+    }
+}
+
+void SpanResolver::FillUncovered(const PixelTarget& target) const {
+    uint32_t pixel = 0;
+    if (target.Background != nullptr) {
+        SDL_Color c = ToSdlColor(*target.Background);
+        pixel = SDL_MapRGBA(target.Format, c.r, c.g, c.b, 255);
+    }
+    const uint32_t* image = target.BackgroundImage;
     for (int y = 0; y < height_; ++y) {
         const uint64_t* r = Row(y);
         uint32_t* out = target.Pixels + static_cast<size_t>(y) * target.Stride;
+        const uint32_t* from = image ? image + static_cast<size_t>(y) * width_ : nullptr;
         for (size_t w = 0; w < words_; ++w) {
             uint64_t open = ~r[w];
             const int base = static_cast<int>(w) * 64;
             if (base + 64 > width_) open &= BitRange(0, width_ - base);
-            ForEachRun(open, [&](int lo, int hi) { FillPixels(out + base + lo, hi - lo, pixel); });
+            ForEachRun(open, [&](int lo, int hi) {
+                if (from)
+                    std::memcpy(out + base + lo, from + base + lo,
+                                static_cast<size_t>(hi - lo) * sizeof(uint32_t));
+                else
+                    FillPixels(out + base + lo, hi - lo, pixel);
+            });
         }
     }
 }

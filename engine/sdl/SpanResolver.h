@@ -26,6 +26,9 @@ struct PixelTarget {
     size_t Stride = 0;  // pixels from one row to the next
     const SDL_PixelFormat* Format = nullptr;
     const Color* Background = nullptr;  // when set, what the pixels no face covers get
+    // When set (a width-wide image in the target's format), the pixels no face covers are
+    // copied from it instead.
+    const uint32_t* BackgroundImage = nullptr;
 };
 
 // Hidden-surface removal for the software renderer, whose triangle fill is slow: the
@@ -33,10 +36,16 @@ struct PixelTarget {
 // is already covered, so every pixel gets the colour of the nearest opaque face over its
 // centre and is written once, as part of a one-row span. Spans do not overlap, so they can
 // be filled in any order; they come grouped by colour, or go straight into a PixelTarget.
-// See-through faces are handed back (back to front, those wholly hidden left out) to be
-// blended over the spans; a nearer opaque face does not cut them.
+// See-through faces cover nothing. Each one comes back with the spans of it that no nearer
+// opaque face hides (back to front, those wholly hidden left out), to be blended over the
+// opaque spans; into a PixelTarget they are blended at the end of Resolve.
 class SpanResolver {
   public:
+    // A see-through face's visible part: TranslucentRows()[First, First + Count).
+    struct BlendSpans {
+        Color Fill;
+        uint32_t First = 0, Count = 0;
+    };
     struct ColorSpans {
         Color Fill;
         std::vector<PixelSpan> Spans;  // empty when written into a target
@@ -51,7 +60,11 @@ class SpanResolver {
                  const std::vector<Vec2>& hullPoints, int width, int height,
                  const PixelTarget* target = nullptr);
     const std::vector<ColorSpans>& Opaque() const { return opaque_; }
+    // The see-through faces that show, back to front, whole (to draw as triangles) ...
     const std::vector<ScreenFace>& Translucent() const { return translucent_; }
+    // ... and as the spans of them that show, in the same order.
+    const std::vector<BlendSpans>& TranslucentParts() const { return blends_; }
+    const std::vector<PixelSpan>& TranslucentRows() const { return blendRows_; }
     size_t SpanCount() const { return spanCount_; }
 
   private:
@@ -59,7 +72,11 @@ class SpanResolver {
         uint64_t Key = 0;               // a hash of the points
         uint32_t First = 0, Count = 0;  // Count 0: a free slot
     };
-    void FillUncovered(const PixelTarget& target, const Color& color) const;
+    void FillUncovered(const PixelTarget& target) const;
+    void BlendTranslucent(const PixelTarget& target) const;
+    // Calls emit(x0, x1) for each part of [x0, x1) not yet covered on the row.
+    template <class F>
+    void ForEachOpen(int row, int x0, int x1, F&& emit) const;
     // Calls emit(x0, x1) for each part of [x0, x1) not yet covered on the row, then covers it.
     template <class F>
     void Claim(int row, int x0, int x1, F&& emit);
@@ -79,6 +96,8 @@ class SpanResolver {
     uint32_t lastKey_ = 0;  // the colour looked up last, as the painter's list repeats colours
     size_t lastSlot_ = SIZE_MAX;
     std::vector<ScreenFace> translucent_;
+    std::vector<BlendSpans> blends_;
+    std::vector<PixelSpan> blendRows_;
     size_t spanCount_ = 0;
     std::vector<PolygonEdge> edges_;
     enum class Seen : uint8_t { Unknown, Hidden, Shown };

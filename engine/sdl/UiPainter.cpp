@@ -8,6 +8,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/sdl/MeshProjector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleEmitter.h"
 
@@ -56,8 +57,10 @@ const SpriteFrame& UiPainter::FrameFor(const std::string& sprite) const {
     return f ? *f : atlas_.White();
 }
 
-void UiPainter::Collect(World& world, int outputWidth, int outputHeight) {
+void UiPainter::Collect(World& world, int outputWidth, int outputHeight,
+                        const MeshProjector* meshes) {
     world_ = &world;
+    meshes_ = meshes;
     outW_ = static_cast<float>(outputWidth);
     outH_ = static_cast<float>(outputHeight);
     scaleX_ = outW_ / static_cast<float>(std::max(1, world.ScreenWidth()));
@@ -88,6 +91,10 @@ void UiPainter::Collect(World& world, int outputWidth, int outputHeight) {
 void UiPainter::CollectLabel(World& world, const WorldLabel& label) {
     Camera* camera = world.MainCamera();
     if (camera == nullptr || label.Text.empty() || camera->OrthographicSize <= 0) return;
+    if (meshes_ != nullptr) {
+        const Vec3 at = meshes_->ToOutput(label.Owner().Position());
+        if (meshes_->Covers(at.x, at.y, at.z)) return;
+    }
     const Vec3 s = camera->WorldToScreenPoint(label.Owner().Position());
     // Font size in the world's screen pixels, which the draw items use.
     const float pixelsPerUnit =

@@ -13,6 +13,7 @@
 namespace hexolo {
 
 class WorldLabel;
+class MeshProjector;
 
 class World;
 class ParticleEmitter;
@@ -27,8 +28,10 @@ class UiPainter {
               FontLibrary& fonts, VectorSpriteCache& vectors);
 
     TtfTextMeasurer& Measurer() { return measurer_; }
-    // Gathers what to draw this frame.
-    void Collect(World& world, int outputWidth, int outputHeight);
+    // Gathers what to draw this frame. Scene labels that a nearer mesh of `meshes` (its last
+    // projection, when given) covers are left out.
+    void Collect(World& world, int outputWidth, int outputHeight,
+                 const MeshProjector* meshes = nullptr);
     // Folds everything gathered into a hash, to tell whether the frame changed.
     uint64_t Hash(uint64_t seed) const;
     void Paint(GeometryBatch& batch);
@@ -68,6 +71,7 @@ class UiPainter {
     float outW_ = 1, outH_ = 1, scaleX_ = 1, scaleY_ = 1;
     float cameraPixelsPerUnit_ = 1;
     World* world_ = nullptr;
+    const MeshProjector* meshes_ = nullptr;
     bool clipped_ = false;
     SDL_Rect clip_{};
 };

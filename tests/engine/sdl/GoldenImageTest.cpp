@@ -105,12 +105,13 @@ TEST_P(GoldenImageTest, StackTopsShowTheirTileColour) {
         Object* tile = scene.TopTiles[i];
         if (tile->Parent() == scene.FlippingTile->Parent()) continue;
         Vec3 topCentre = tile->TransformPoint({0, 0.11f, 0});
-        // The board leans back, so a top is lit a little more than head-on.
+        // The board leans back, so a top is lit a little more than head-on: it catches some
+        // highlight, but keeps its colour.
         Object& eye = *scene.Camera;
         Vec3 normal = eye.Rotation().Inverse().Rotate(tile->TransformDirection(Vec3::Up()));
         Color expected = ShadeFace(colors[scene.TopColors[i]], normal, 0);
         EXPECT_THAT(AtWorld(topCentre), IsColor(expected, 2)) << "stack " << i;
-        EXPECT_THAT(AtWorld(topCentre), IsColor(colors[scene.TopColors[i]], 30)) << "stack " << i;
+        EXPECT_THAT(AtWorld(topCentre), IsColor(colors[scene.TopColors[i]], 40)) << "stack " << i;
     }
 }
 
