@@ -337,27 +337,25 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
 
 void SpanResolver::BlendTranslucent(const PixelTarget& target) const {
     const SDL_PixelFormat* f = target.Format;
-    // Spans are blended channel by channel, which needs 8-bit channels.
-    if (f->Rloss != 0 || f->Gloss != 0 || f->Bloss != 0) return;
-    const uint32_t keepMask = ~(f->Rmask | f->Gmask | f->Bmask | f->Amask);
+    // Spans are blended byte by byte, which needs 8-bit channels.
+    if (f->BytesPerPixel != 4 || f->Rloss != 0 || f->Gloss != 0 || f->Bloss != 0) return;
     for (const BlendSpans& part : blends_) {
         const SDL_Color c = ToSdlColor(part.Fill);
-        const uint32_t a = c.a, keep = 255 - a;
-        // As SDL blends: colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a).
-        auto mix = [&](uint32_t pixel, uint32_t shift, uint32_t src) {
-            const uint32_t dst = (pixel >> shift) & 0xff;
-            return ((src * a + dst * keep + 127) / 255) << shift;
-        };
+        // As SDL blends: colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a). The
+        // colour laid out as a pixel gives each byte its channel (an unused byte takes 255).
+        const uint32_t pixel =
+            SDL_MapRGBA(f, c.r, c.g, c.b, 255) | ~(f->Rmask | f->Gmask | f->Bmask);
+        uint16_t src[4];
+        for (int k = 0; k < 4; ++k) {
+            uint8_t byte;
+            std::memcpy(&byte, reinterpret_cast<const uint8_t*>(&pixel) + k, 1);
+            src[k] = static_cast<uint16_t>(byte * c.a);
+        }
+        const auto keep = static_cast<uint16_t>(255 - c.a);
         for (uint32_t i = part.First; i < part.First + part.Count; ++i) {
             const PixelSpan& s = blendRows_[i];
-            uint32_t* out = target.Pixels + static_cast<size_t>(s.Y) * target.Stride + s.X;
-            for (int x = 0; x < s.W; ++x) {
-                const uint32_t p = out[x];
-                uint32_t next = (p & keepMask) | mix(p, f->Rshift, c.r) | mix(p, f->Gshift, c.g) |
-                                mix(p, f->Bshift, c.b);
-                if (f->Amask != 0) next |= mix(p, f->Ashift, 255);
-                out[x] = next;
-            }
+            BlendPixels(target.Pixels + static_cast<size_t>(s.Y) * target.Stride + s.X, s.W, src,
+                        keep);
         }
     }
 }
