@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/sdl/AreaShrink.h"
 #include "engine/sdl/MeshProjector.h"
 #include "engine/sdl/PixelFill.h"
 
@@ -301,7 +302,8 @@ const GeometryBatch::Stretched* GeometryBatch::StretchedCopy(const SDL_Rect& par
     StretchKey key{texture_, src.x, src.y, src.w, src.h, to.w, to.h};
     auto it = stretched_.find(key);
     if (it == stretched_.end()) {
-        // The steps SDL takes for a scaled, blended blit, up to the blend itself.
+        // The steps SDL takes for a scaled, blended blit, up to the blend itself; a part shrunk
+        // to less than two thirds is averaged over its area instead.
         SdlSurfacePtr sheet(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_),
                                                                pixelsW_, pixelsH_, 32, pixelsW_ * 4,
                                                                SDL_PIXELFORMAT_RGBA32));
@@ -312,9 +314,13 @@ const GeometryBatch::Stretched* GeometryBatch::StretchedCopy(const SDL_Rect& par
         if (!sheet || !cut || !wide) return nullptr;
         SDL_SetSurfaceBlendMode(sheet.get(), SDL_BLENDMODE_NONE);
         SDL_Rect origin{0, 0, src.w, src.h};
-        if (SDL_BlitSurface(sheet.get(), &src, cut.get(), &origin) != 0 ||
-            SDL_SoftStretchLinear(cut.get(), nullptr, wide.get(), nullptr) != 0)
+        if (SDL_BlitSurface(sheet.get(), &src, cut.get(), &origin) != 0) return nullptr;
+        if (WantsAreaShrink(src.w, src.h, to.w, to.h)) {
+            ShrinkArea(static_cast<const uint32_t*>(cut->pixels), src.w, src.h, cut->pitch / 4,
+                       static_cast<uint32_t*>(wide->pixels), to.w, to.h, wide->pitch / 4);
+        } else if (SDL_SoftStretchLinear(cut.get(), nullptr, wide.get(), nullptr) != 0) {
             return nullptr;
+        }
         SdlTexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_TEXTUREACCESS_STATIC, to.w, to.h));
         if (!texture || SDL_UpdateTexture(texture.get(), nullptr, wide->pixels, wide->pitch) != 0)
