@@ -118,17 +118,16 @@ void CapZ(Builder& b, int slot, const std::vector<uint32_t>& ring, float z, bool
 
 MeshRef BevelPlate(float radius, float thickness, float bevel, float baseRadius, float baseDepth) {
     Builder b(2);
+    // The plate's sides and back lie inside the base: the bevel runs down to the base's face.
+    const float baseFace = thickness * 0.5f;
     const auto face = RingZ(b, 6, radius - bevel, 0);
-    const auto rim = RingZ(b, 6, radius, thickness * 0.35f);
-    const auto back = RingZ(b, 6, radius, thickness);
+    const auto rim = RingZ(b, 6, radius, baseFace);
     CapZ(b, 0, face, 0, true);
     b.Band(0, face, rim);
-    b.Band(0, rim, back);  // no back: it lies inside the base
-    const auto baseFront = RingZ(b, 6, baseRadius, thickness * 0.5f);
+    const auto baseFront = RingZ(b, 6, baseRadius, baseFace);
     const auto baseBack = RingZ(b, 6, baseRadius, baseDepth);
-    CapZ(b, 1, baseFront, thickness * 0.5f, true);
-    b.Band(1, baseFront, baseBack);
-    CapZ(b, 1, baseBack, baseDepth, false);
+    CapZ(b, 1, baseFront, baseFace, true);
+    b.Band(1, baseFront, baseBack);  // no back: the front always hides it
     return b.Done();
 }
 

@@ -22,9 +22,10 @@ MeshRef HexPlate(float radius, float thickness);
 
 // A cell's plate with a bevelled rim, standing on a wider base slab. Both lie in the x-y plane
 // with corners at 0, 60, ... degrees, facing -z (the viewer). Slot 0, the plate: a face of
-// radius - bevel at z = 0, a bevel ring out to `radius`, a side band down to `thickness`. Slot 1,
-// the base: a hexagon of `baseRadius` from z = `thickness` / 2 back to `baseDepth`, so the
-// plate stands proud of it; the bases of neighbouring cells overlap into one slab.
+// radius - bevel at z = 0 and a bevel ring out to `radius` at z = `thickness` / 2. Slot 1, the
+// base: a hexagon of `baseRadius` from there back to `baseDepth`, so the plate stands proud of
+// it; the bases of neighbouring cells overlap into one slab. Only what can be seen from the
+// front is built.
 MeshRef BevelPlate(float radius, float thickness, float bevel, float baseRadius, float baseDepth);
 
 // An n-sided plate: like HexPlate with `sides` corners (the first at `phase` radians).

@@ -241,7 +241,14 @@ bool GeometryBatch::Unclipped(const SDL_Rect& rect) const {
 }
 
 void GeometryBatch::SetTargetSurface(SDL_Surface* surface) {
-    target_ = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+    target_ = nullptr;
+    if (surface == nullptr) return;
+    const Uint32 format = surface->format->format;
+    // Bytes R, G, B, A in memory, or B, G, R and alpha (or unused) as a window's surface has.
+    const bool bgra = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+                      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+    if (format == SDL_PIXELFORMAT_RGBA32 || bgra) target_ = surface;
+    targetBgra_ = bgra;
 }
 
 bool GeometryBatch::FillDirect(const SDL_Rect& rect, SDL_Color color) {
@@ -275,16 +282,27 @@ bool GeometryBatch::BlendDirect(const SDL_Rect& part, const SDL_FRect& dst, SDL_
     if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
     uint8_t* out = static_cast<uint8_t*>(target_->pixels) +
                    static_cast<ptrdiff_t>(to.y) * target_->pitch + static_cast<ptrdiff_t>(to.x) * 4;
+    // The template picks, for each byte of the target in turn, where the source keeps it; the
+    // tint follows the target's byte order.
+    if (targetBgra_) tint = {tint.b, tint.g, tint.r, tint.a};
     if (copy) {
         // ARGB8888 words: blue in the lowest byte.
         const auto* in = reinterpret_cast<const uint8_t*>(copy->Pixels.data());
-        if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN)
-            Blend<2, 1, 0, 3>(in, copy->Width * 4, out, target_->pitch, to.w, to.h, tint);
-        else
-            Blend<1, 2, 3, 0>(in, copy->Width * 4, out, target_->pitch, to.w, to.h, tint);
+        const int pitch = copy->Width * 4;
+        if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+            if (targetBgra_)
+                Blend<0, 1, 2, 3>(in, pitch, out, target_->pitch, to.w, to.h, tint);
+            else
+                Blend<2, 1, 0, 3>(in, pitch, out, target_->pitch, to.w, to.h, tint);
+        } else {
+            Blend<1, 2, 3, 0>(in, pitch, out, target_->pitch, to.w, to.h, tint);
+        }
     } else {
         const uint8_t* in = pixels_ + (static_cast<size_t>(src.y) * pixelsW_ + src.x) * 4;
-        Blend<0, 1, 2, 3>(in, pixelsW_ * 4, out, target_->pitch, to.w, to.h, tint);
+        if (targetBgra_)
+            Blend<2, 1, 0, 3>(in, pixelsW_ * 4, out, target_->pitch, to.w, to.h, tint);
+        else
+            Blend<0, 1, 2, 3>(in, pixelsW_ * 4, out, target_->pitch, to.w, to.h, tint);
     }
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
     return true;

@@ -26,12 +26,12 @@ int FloorInt(float v) {
     return i - (v < static_cast<float>(i));
 }
 
-// Walks a convex polygon's rows: for each output row whose pixel centre line crosses it, the
+// Walks a convex polygon's rows: for each row of `box` whose pixel centre line crosses it, the
 // first and one-past-last pixel whose centres lie inside, grown by `hair` so that a centre on
 // an edge counts as inside whichever way the rounding goes. Corners should be on whole pixels,
 // so no centre line runs through one. Stops when `row` gives false.
 template <class F>
-void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hair,
+void ForEachPolygonRow(const Vec2* p, size_t n, PixelBox box, float hair,
                        std::vector<PolygonEdge>& edges, F&& row) {
     edges.clear();
     float top = p[0].y, bottom = p[0].y;
@@ -43,8 +43,8 @@ void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hai
         if (a.y > b.y) std::swap(a, b);
         edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
     }
-    int first = std::max(0, CeilInt(top - 0.5f - hair));
-    int last = std::min(height - 1, FloorInt(bottom - 0.5f + hair));
+    int first = std::max(box.Y0, CeilInt(top - 0.5f - hair));
+    int last = std::min(box.Y1 - 1, FloorInt(bottom - 0.5f + hair));
     for (int y = first; y <= last; ++y) {
         float yc = std::clamp(static_cast<float>(y) + 0.5f, top + hair, bottom - hair);
         float lo = 1e30f, hi = -1e30f;
@@ -55,8 +55,8 @@ void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hai
             hi = std::max(hi, x);
         }
         if (lo > hi) continue;
-        int x0 = std::max(0, CeilInt(lo - 0.5f - hair));
-        int x1 = std::min(width, FloorInt(hi - 0.5f + hair) + 1);
+        int x0 = std::max(box.X0, CeilInt(lo - 0.5f - hair));
+        int x1 = std::min(box.X1, FloorInt(hi - 0.5f + hair) + 1);
         if (x0 < x1 && !row(y, x0, x1)) return;
     }
 }
@@ -66,15 +66,15 @@ void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hai
 // chain, so it costs two steps instead of a look at every edge. Gives the same spans as
 // ForEachPolygonRow without a hair; false, having walked nothing, for any other polygon.
 template <class F>
-bool ForEachMonotoneRow(const Vec2* p, uint32_t n, int width, int height, F&& row) {
+bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, F&& row) {
     uint32_t top = 0, bottom = 0;
     for (uint32_t k = 1; k < n; ++k) {
         if (p[k].y < p[top].y) top = k;
         if (p[k].y > p[bottom].y) bottom = k;
     }
-    const int first = std::max(0, CeilInt(p[top].y - 0.5f));
-    const int last = std::min(height - 1, FloorInt(p[bottom].y - 0.5f));
-    if (first > last) return true;  // no row of the output
+    const int first = std::max(box.Y0, CeilInt(p[top].y - 0.5f));
+    const int last = std::min(box.Y1 - 1, FloorInt(p[bottom].y - 0.5f));
+    if (first > last) return true;  // no row of the box
     auto next = [n](uint32_t i) { return i + 1 == n ? 0 : i + 1; };
     auto prev = [n](uint32_t i) { return i == 0 ? n - 1 : i - 1; };
     for (uint32_t i = top; i != bottom; i = next(i))
@@ -104,8 +104,8 @@ bool ForEachMonotoneRow(const Vec2* p, uint32_t n, int width, int height, F&& ro
         const float a = p[left.From].x + (yc - p[left.From].y) * left.Slope;
         const float b = p[right.From].x + (yc - p[right.From].y) * right.Slope;
         const float lo = std::min(a, b), hi = std::max(a, b);
-        int x0 = std::max(0, CeilInt(lo - 0.5f));
-        int x1 = std::min(width, FloorInt(hi - 0.5f) + 1);
+        int x0 = std::max(box.X0, CeilInt(lo - 0.5f));
+        int x1 = std::min(box.X1, FloorInt(hi - 0.5f) + 1);
         if (x0 < x1) row(y, x0, x1);
     }
     return true;
@@ -114,14 +114,13 @@ bool ForEachMonotoneRow(const Vec2* p, uint32_t n, int width, int height, F&& ro
 // The same for a face. Corners are truncated to whole pixels first, as SDL's own triangle
 // fill does, so both fills give the same picture.
 template <class F>
-void ForEachFaceRow(const ScreenFace& f, int width, int height, std::vector<PolygonEdge>& edges,
-                    F&& row) {
+void ForEachFaceRow(const ScreenFace& f, PixelBox box, std::vector<PolygonEdge>& edges, F&& row) {
     Vec2 p[ScreenFace::kMaxCorners];
     const uint32_t n = std::min(f.Count, ScreenFace::kMaxCorners);
     if (n < 3) return;
     for (uint32_t k = 0; k < n; ++k) p[k] = {std::trunc(f.X[k]), std::trunc(f.Y[k])};
-    if (ForEachMonotoneRow(p, n, width, height, row)) return;
-    ForEachPolygonRow(p, n, width, height, 0.f, edges, [&](int y, int x0, int x1) {
+    if (ForEachMonotoneRow(p, n, box, row)) return;
+    ForEachPolygonRow(p, n, box, 0.f, edges, [&](int y, int x0, int x1) {
         row(y, x0, x1);
         return true;
     });
@@ -170,7 +169,7 @@ bool SpanResolver::HullHidden(const ScreenHull& hull, const std::vector<Vec2>& p
     if (hull.Count < 3) return false;
     bool hidden = true;
     constexpr float kHair = 1e-3f;
-    ForEachPolygonRow(&points[hull.First], hull.Count, width_, height_, kHair, edges_,
+    ForEachPolygonRow(&points[hull.First], hull.Count, box_, kHair, edges_,
                       [&](int y, int x0, int x1) {
                           hidden = hidden && Covered(y, x0, x1);
                           return hidden;
@@ -253,7 +252,7 @@ void SpanResolver::ForEachOpen(int row, int x0, int x1, F&& emit) const {
 void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
                            const std::vector<ScreenHull>& hulls,
                            const std::vector<Vec2>& hullPoints, int width, int height,
-                           const PixelTarget* target) {
+                           const PixelTarget* target, const SDL_Rect* clip) {
     // Colours of past frames are forgotten now and then, so the table does not grow for ever.
     if (opaque_.size() > 4096) {
         opaque_.clear();
@@ -268,6 +267,12 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
     if (width <= 0 || height <= 0) return;
     width_ = width;
     height_ = height;
+    box_ = {0, 0, width, height};
+    if (clip != nullptr) {
+        box_ = {std::max(0, clip->x), std::max(0, clip->y), std::min(width, clip->x + clip->w),
+                std::min(height, clip->y + clip->h)};
+        if (box_.X0 >= box_.X1 || box_.Y0 >= box_.Y1) return;
+    }
     words_ = (static_cast<size_t>(width) + 63) / 64;
     covered_.assign(words_ * static_cast<size_t>(height), 0);
     meshes_.assign(hulls.size(), Seen::Unknown);
@@ -286,7 +291,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
         if (f.Fill.a < 1) {
             // Covers nothing; what of it no nearer opaque face hides is blended in later.
             const auto first = static_cast<uint32_t>(blendRows_.size());
-            ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
+            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
                 ForEachOpen(y, x0, x1, [&](int a, int b) { blendRows_.push_back({a, y, b - a}); });
             });
             const auto count = static_cast<uint32_t>(blendRows_.size()) - first;
@@ -312,7 +317,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             }
             const uint32_t pixel = group.Pixel;
             size_t spans = 0;
-            ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
+            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
                 uint32_t* out = target->Pixels + static_cast<size_t>(y) * target->Stride;
                 Claim(y, x0, x1, [&](int a, int b) {
                     FillPixels(out + a, b - a, pixel);
@@ -322,7 +327,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             spanCount_ += spans;
         } else {
             auto& spans = group.Spans;
-            ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
+            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
                 Claim(y, x0, x1, [&](int a, int b) { spans.push_back({a, y, b - a}); });
             });
         }
@@ -367,14 +372,14 @@ void SpanResolver::FillUncovered(const PixelTarget& target) const {
         pixel = SDL_MapRGBA(target.Format, c.r, c.g, c.b, 255);
     }
     const uint32_t* image = target.BackgroundImage;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = box_.Y0; y < box_.Y1; ++y) {
         const uint64_t* r = Row(y);
         uint32_t* out = target.Pixels + static_cast<size_t>(y) * target.Stride;
         const uint32_t* from = image ? image + static_cast<size_t>(y) * width_ : nullptr;
-        for (size_t w = 0; w < words_; ++w) {
-            uint64_t open = ~r[w];
-            const int base = static_cast<int>(w) * 64;
-            if (base + 64 > width_) open &= BitRange(0, width_ - base);
+        for (int w = box_.X0 >> 6, last = (box_.X1 - 1) >> 6; w <= last; ++w) {
+            const int base = w * 64;
+            const uint64_t open =
+                ~r[w] & BitRange(std::max(box_.X0 - base, 0), std::min(box_.X1 - base, 64));
             ForEachRun(open, [&](int lo, int hi) {
                 if (from)
                     std::memcpy(out + base + lo, from + base + lo,

@@ -15,6 +15,11 @@ struct PixelSpan {
     int X, Y, W;
 };
 
+// The pixels [X0, X1) x [Y0, Y1) of the output.
+struct PixelBox {
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+};
+
 // One edge of a polygon being walked row by row: x at its top, and its change per row.
 struct PolygonEdge {
     float Top, Bottom, X, Slope;
@@ -55,10 +60,11 @@ class SpanResolver {
 
     // `faces` sorted back to front; `hulls` (over `hullPoints`) outline their meshes, so a
     // mesh found hidden as a whole is skipped without looking at its faces. With a `target`
-    // (at least width x height) the spans are written into it rather than kept.
+    // (at least width x height) the spans are written into it rather than kept. With a `clip`,
+    // only the pixels inside it are resolved (and written); the rest are left as they are.
     void Resolve(const std::vector<ScreenFace>& faces, const std::vector<ScreenHull>& hulls,
                  const std::vector<Vec2>& hullPoints, int width, int height,
-                 const PixelTarget* target = nullptr);
+                 const PixelTarget* target = nullptr, const SDL_Rect* clip = nullptr);
     const std::vector<ColorSpans>& Opaque() const { return opaque_; }
     // The see-through faces that show, back to front, whole (to draw as triangles) ...
     const std::vector<ScreenFace>& Translucent() const { return translucent_; }
@@ -90,6 +96,7 @@ class SpanResolver {
 
     std::vector<uint64_t> covered_;  // row by row, bit set where a nearer opaque face is
     int width_ = 0, height_ = 0;
+    PixelBox box_;      // what is resolved
     size_t words_ = 0;  // per row
     std::vector<ColorSpans> opaque_;
     std::unordered_map<uint32_t, size_t> colorIndex_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FrameDiff.h"
 #include "engine/sdl/GeometryBatch.h"
 #include "engine/sdl/SpriteAtlas.h"
 #include "engine/sdl/TtfTextMeasurer.h"
@@ -32,9 +33,11 @@ class UiPainter {
     // projection, when given) covers are left out.
     void Collect(World& world, int outputWidth, int outputHeight,
                  const MeshProjector* meshes = nullptr);
-    // Folds everything gathered into a hash, to tell whether the frame changed.
-    uint64_t Hash(uint64_t seed) const;
-    void Paint(GeometryBatch& batch);
+    // Everything gathered, in draw order, as elements for telling what changed.
+    void AddElements(std::vector<DrawnElement>& out);
+    // Paints what was gathered; with a `frame` rectangle, only what reaches into it, clipped to
+    // it (AddElements must have run).
+    void Paint(GeometryBatch& batch, const SDL_Rect* frame = nullptr);
 
     const std::vector<UiDrawItem>& Items() const { return items_; }
 
@@ -46,6 +49,10 @@ class UiPainter {
         const SpriteFrame* Frame;
     };
     SDL_FPoint ToOutput(Vec2 screen) const;
+    // The output pixels an item may touch, within its clip.
+    SDL_Rect Bounds(const UiDrawItem& item);
+    static SDL_Rect Bounds(const Sprite2D& sprite);
+    bool InFrame(const SDL_Rect& box) const;
     SDL_FPoint AtlasPoint(const SpriteFrame& f, Vec2 uv) const;
     void CollectParticles(World& world, const Object& object);
     void CollectLabel(World& world, const WorldLabel& label);
@@ -74,6 +81,8 @@ class UiPainter {
     const MeshProjector* meshes_ = nullptr;
     bool clipped_ = false;
     SDL_Rect clip_{};
+    const SDL_Rect* frame_ = nullptr;  // the part of the output being painted, when not all
+    std::vector<SDL_Rect> bounds_;     // of items_
 };
 
 }  // namespace hexolo

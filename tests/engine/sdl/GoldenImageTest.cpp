@@ -12,6 +12,7 @@
 #include "engine/sdl/SampleScene.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/Shading.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/WorldFixture.h"
@@ -189,6 +190,26 @@ TEST_P(GoldenImageTest, UnchangedFramesAreSkippedWhenAsked) {
     renderer->ForceRedraw();
     Step();
     EXPECT_FALSE(renderer->LastDrawSkipped());
+}
+
+// A frame drawn again only where it changed must equal the same frame drawn whole.
+TEST_P(GoldenImageTest, FramesDrawnInPartsMatchFramesDrawnWhole) {
+    renderer->SetSkipUnchanged(true);
+    Step(2);
+    scene.FlippingTile->Rotate(Vec3{0, 1, 0}, 3, Space::World);
+    scene.Bar->GetComponent<Image>()->FillAmount = 0.8f;
+    Step();
+    ASSERT_FALSE(renderer->LastDrawSkipped());
+    EXPECT_FALSE(renderer->LastDrawWhole());
+    const RgbaImage parts = target->Capture();
+    renderer->ForceRedraw();
+    Step();
+    ASSERT_TRUE(renderer->LastDrawWhole());
+    const RgbaImage whole = target->Capture();
+    ASSERT_EQ(parts.Pixels.size(), whole.Pixels.size());
+    int differ = 0;
+    for (size_t i = 0; i < whole.Pixels.size(); ++i) differ += parts.Pixels[i] != whole.Pixels[i];
+    EXPECT_EQ(differ, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, GoldenImageTest,
