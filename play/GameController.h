@@ -290,6 +290,8 @@ class GameController : public Component, public LevelFlow {
     void StopPlay();
     // A held stack goes home; the hover tint, the eat marks and the drop preview go.
     void EndTouch();
+    // A tray stack goes home and back to its resting look.
+    void ReturnHeldStack(CellLane& slot);
     void UntintActiveCell();
     // A new board starts unturned, with no snap or zoom animation left from the last one.
     void ResetBoardTurn();

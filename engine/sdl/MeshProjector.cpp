@@ -9,6 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/AboveUi.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdl/Shading.h"
 
@@ -57,8 +58,10 @@ uint32_t OrderedBits(float f) {
 }  // namespace
 
 void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
-                            std::vector<ScreenFace>& out) {
+                            std::vector<ScreenFace>& out, std::vector<ScreenFace>* aboveUi) {
     out.clear();
+    if (aboveUi != nullptr) aboveUi->clear();
+    hullAboveUi_.clear();
     faces_.clear();
     keys_.clear();
     hulls_.clear();
@@ -81,14 +84,16 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
     reordered_ = false;
     Mat4 worldToCamera = Mat4::TRS(eye.Position(), eye.Rotation(), Vec3::One()).InverseAffine();
     worldToCamera_ = worldToCamera;
-    for (const Object* root : world.Roots()) Walk(*root, worldToCamera);
+    for (const Object* root : world.Roots()) Walk(*root, worldToCamera, false);
 
     SortKeys();
     out.reserve(keys_.size());
     for (uint64_t key : keys_) {
         const Placed& placed = faces_[static_cast<uint32_t>(key)];
-        out.push_back(*placed.Face);
-        out.back().Mesh = placed.Mesh;
+        std::vector<ScreenFace>& to =
+            aboveUi != nullptr && hullAboveUi_[placed.Mesh] ? *aboveUi : out;
+        to.push_back(*placed.Face);
+        to.back().Mesh = placed.Mesh;
     }
     // Every renderer met sits below visited_; the rest were not met and go.
     if (cache_.size() > visited_) {
@@ -176,19 +181,22 @@ void MeshProjector::SortKeys() {
     if (from != &keys_) keys_.swap(sortScratch_);
 }
 
-void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera) {
+void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera, bool aboveUi) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     Mat4 toCamera = parentToCamera *
                     Mat4::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    for (const auto& component : object.Components())
+        if (!aboveUi && component->Enabled() && dynamic_cast<const AboveUi*>(component.get()))
+            aboveUi = true;
     for (const auto& component : object.Components()) {
         auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
         if (renderer && renderer->Enabled() && renderer->Visible && renderer->MeshData)
-            AddMesh(*renderer, toCamera);
+            AddMesh(*renderer, toCamera, aboveUi);
     }
-    for (const Object* child : object.Children()) Walk(*child, toCamera);
+    for (const Object* child : object.Children()) Walk(*child, toCamera, aboveUi);
 }
 
-void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) {
+void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera, bool aboveUi) {
     const Mesh& mesh = *renderer.MeshData;
     if (mesh.Positions.empty()) return;
     looks_.assign(mesh.SubMeshes.size(), Look{});
@@ -221,6 +229,7 @@ void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) 
                     static_cast<uint32_t>(p.Hull.size())};
     hullPoints_.insert(hullPoints_.end(), p.Hull.begin(), p.Hull.end());
     hulls_.push_back(hull);
+    hullAboveUi_.push_back(aboveUi);
 }
 
 void MeshProjector::ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projected& out) {

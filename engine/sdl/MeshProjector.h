@@ -50,8 +50,11 @@ struct ScreenHull {
 // Faces come in triangle order within a mesh and far faces first.
 class MeshProjector {
   public:
-    // Fills `out` (cleared first). Nothing without a main camera or with an empty output.
-    void Project(World& world, int outputWidth, int outputHeight, std::vector<ScreenFace>& out);
+    // Fills `out` (cleared first). Nothing without a main camera or with an empty output. With
+    // `aboveUi`, the faces of meshes under an enabled AboveUi go there instead (sorted the same
+    // way; their Mesh indices run through the same hulls).
+    void Project(World& world, int outputWidth, int outputHeight, std::vector<ScreenFace>& out,
+                 std::vector<ScreenFace>* aboveUi = nullptr);
 
     // Of the last Project, by ScreenFace::Mesh.
     const std::vector<ScreenHull>& Hulls() const { return hulls_; }
@@ -86,8 +89,8 @@ class MeshProjector {
         uint64_t Frame = 0;
     };
 
-    void Walk(const Object& object, const Mat4& parentToCamera);
-    void AddMesh(const MeshRenderer& renderer, const Mat4& toCamera);
+    void Walk(const Object& object, const Mat4& parentToCamera, bool aboveUi);
+    void AddMesh(const MeshRenderer& renderer, const Mat4& toCamera, bool aboveUi);
     void ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projected& out);
     // One kept triangle of a mesh, before coplanar ones are joined.
     struct Kept {
@@ -116,6 +119,7 @@ class MeshProjector {
     std::vector<Vec3> cameraSpace_;
     std::vector<Vec2> corners_;
     std::vector<ScreenHull> hulls_;
+    std::vector<bool> hullAboveUi_;  // by hull
     std::vector<Vec2> hullPoints_;
     std::vector<Kept> kept_;
     std::vector<Vec2> joined_, hullScratch_;

@@ -32,24 +32,26 @@ void SdlRenderer::SetSurface(SDL_Surface* surface) {
     batch_.SetTargetSurface(surface_);
 }
 
-void SdlRenderer::FillSpans(int w, int h, const SDL_Rect* clip) {
+void SdlRenderer::FillSpans(const std::vector<ScreenFace>& faces, int w, int h,
+                            const SDL_Rect* clip, bool backdrop) {
     // Nothing queued before the meshes but the clear, which the span pass does itself when it
     // writes into the surface: every pixel is then written once.
     SDL_RenderFlush(renderer_);
     if (surface_ && surface_->w >= w && surface_->h >= h && SDL_LockSurface(surface_) == 0) {
         PixelTarget target{static_cast<uint32_t*>(surface_->pixels),
                            static_cast<size_t>(surface_->pitch) / 4, surface_->format};
-        if (backdrop_.IsFlat())
+        // Without the backdrop, the faces go over what is there.
+        if (backdrop && backdrop_.IsFlat())
             target.Background = &backdrop_.Top;
-        else
+        else if (backdrop)
             target.BackgroundImage =
                 backdropImage_.Pixels(backdrop_, w, h, surface_->format).data();
-        spans_.Resolve(faces_, projector_.Hulls(), projector_.HullPoints(), w, h, &target, clip);
+        spans_.Resolve(faces, projector_.Hulls(), projector_.HullPoints(), w, h, &target, clip);
         SDL_UnlockSurface(surface_);
         return;
     }
-    Clear(w, h);
-    spans_.Resolve(faces_, projector_.Hulls(), projector_.HullPoints(), w, h, nullptr, clip);
+    if (backdrop) Clear(w, h);
+    spans_.Resolve(faces, projector_.Hulls(), projector_.HullPoints(), w, h, nullptr, clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     for (const auto& group : spans_.Opaque()) {
         if (group.Spans.empty()) continue;
@@ -71,6 +73,17 @@ void SdlRenderer::FillSpans(int w, int h, const SDL_Rect* clip) {
     }
 }
 
+void SdlRenderer::DrawFaces(const std::vector<ScreenFace>& faces, int w, int h,
+                            const SDL_Rect* clip, bool backdrop) {
+    if (fill_ == MeshFill::Spans) {
+        FillSpans(faces, w, h, clip, backdrop);
+        return;
+    }
+    if (backdrop) Clear(w, h);
+    batch_.AddFaces(faces);
+    batch_.Flush();
+}
+
 void SdlRenderer::Clear(int w, int h) {
     if (!backdrop_.IsFlat()) {
         if (SDL_Texture* texture = backdropImage_.Texture(renderer_, backdrop_, w, h)) {
@@ -88,7 +101,13 @@ void SdlRenderer::Clear(int w, int h) {
 
 void SdlRenderer::CollectElements() {
     elements_.clear();
-    for (const ScreenFace& f : faces_) {
+    AddFaceElements(faces_);
+    ui_.AddElements(elements_);
+    AddFaceElements(aboveUi_);
+}
+
+void SdlRenderer::AddFaceElements(const std::vector<ScreenFace>& faces) {
+    for (const ScreenFace& f : faces) {
         uint64_t h = MixBytes(0xcbf29ce484222325ull, f.X, sizeof(float) * f.Count);
         h = MixBytes(h, f.Y, sizeof(float) * f.Count);
         h = MixValue(h, f.Fill);
@@ -105,26 +124,21 @@ void SdlRenderer::CollectElements() {
         elements_.push_back({h, SDL_Rect{l, t, static_cast<int>(std::ceil(x1)) + 2 - l,
                                          static_cast<int>(std::ceil(y1)) + 2 - t}});
     }
-    ui_.AddElements(elements_);
 }
 
 void SdlRenderer::DrawPart(int w, int h, const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
-    if (fill_ == MeshFill::Spans) {
-        FillSpans(w, h, clip);
-    } else {
-        Clear(w, h);
-        batch_.AddFaces(faces_);
-    }
+    DrawFaces(faces_, w, h, clip, true);
     ui_.Paint(batch_, clip);
     batch_.Flush();
+    if (!aboveUi_.empty()) DrawFaces(aboveUi_, w, h, clip, false);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::Draw(World& world) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    projector_.Project(world, w, h, faces_);
+    projector_.Project(world, w, h, faces_, &aboveUi_);
     ui_.Collect(world, w, h, &projector_);
     if (skipUnchanged_) {
         CollectElements();
@@ -147,7 +161,7 @@ void SdlRenderer::Draw(World& world) {
     } else {
         for (const SDL_Rect& rect : dirty_) DrawPart(w, h, &rect);
     }
-    lastFaces_ = faces_.size();
+    lastFaces_ = faces_.size() + aboveUi_.size();
     text_.EndFrame();
     vectors_.EndFrame();
     batch_.EndFrame();

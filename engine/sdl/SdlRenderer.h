@@ -17,10 +17,10 @@
 namespace hexolo {
 
 // Draws a world on an SDL_Renderer: the meshes through the main camera, flat-shaded and sorted
-// back to front, then the UI canvases on top. Presenting is the caller's. Every frame is
-// compared with the last one drawn (FrameDiff): when asked, an unchanged frame is not drawn
-// again, and on a software renderer (whose target keeps its pixels) a changed one is drawn
-// again only in the rectangles that changed.
+// back to front, then the UI canvases on top, then the meshes under an AboveUi. Presenting is the
+// caller's. Every frame is compared with the last one drawn (FrameDiff): when asked, an unchanged
+// frame is not drawn again, and on a software renderer (whose target keeps its pixels) a changed
+// one is drawn again only in the rectangles that changed.
 class SdlRenderer : public Renderer {
   public:
     // Throws std::runtime_error when the atlas or the font cannot be loaded. `surface` is the
@@ -73,8 +73,13 @@ class SdlRenderer : public Renderer {
     void CollectElements();
     // Draws the frame into `clip` (all of it when null).
     void DrawPart(int w, int h, const SDL_Rect* clip);
+    void AddFaceElements(const std::vector<ScreenFace>& faces);
+    // Mesh faces, over the backdrop or over what is drawn already.
+    void DrawFaces(const std::vector<ScreenFace>& faces, int w, int h, const SDL_Rect* clip,
+                   bool backdrop);
     // The meshes through the span resolver: into the surface when there is one, else as rects.
-    void FillSpans(int w, int h, const SDL_Rect* clip);
+    void FillSpans(const std::vector<ScreenFace>& faces, int w, int h, const SDL_Rect* clip,
+                   bool backdrop);
     void Clear(int w, int h);
 
     SDL_Renderer* renderer_;
@@ -88,6 +93,7 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Rect> rects_;
     UiPainter ui_;
     std::vector<ScreenFace> faces_;
+    std::vector<ScreenFace> aboveUi_;  // drawn after the UI
     Backdrop backdrop_ = Backdrop::Flat(Color::FromHex(0x9fd3e8));
     BackdropImage backdropImage_;
     MeshFill fill_ = MeshFill::Triangles;

@@ -8,6 +8,9 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/AboveUi.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SampleScene.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -190,6 +193,28 @@ TEST_P(GoldenImageTest, UnchangedFramesAreSkippedWhenAsked) {
     renderer->ForceRedraw();
     Step();
     EXPECT_FALSE(renderer->LastDrawSkipped());
+}
+
+// A mesh under an AboveUi is drawn over the canvas; the same mesh without it, under it.
+TEST_P(GoldenImageTest, MeshesAboveTheUiAreDrawnOverThePanel) {
+    const UiRect panel = ScreenRect(scene.Panel);
+    const Vec2 spot{panel.X + 120, panel.Center().y};
+    const Vec3 at = scene.Camera->GetComponent<Camera>()->ScreenToWorldPoint({spot.x, spot.y, 5});
+    const Color magenta = Color::FromHex(0xff00ff);
+    Object* held = world().CreateObject("Held");
+    Object* plate = world().CreateObject("Plate", held);
+    plate->SetPosition(at);
+    auto* mesh = plate->AddComponent<MeshRenderer>();
+    mesh->MeshData = Shapes::HexPlate(0.3f, 0.05f);
+    mesh->Materials = {MakeMaterial("Magenta", magenta, 1)};
+    Step();
+    EXPECT_THAT(At(spot), IsColor(SampleScene::kPanel, 1));
+    auto* above = held->AddComponent<AboveUi>();
+    Step();
+    EXPECT_THAT(At(spot), IsColor(magenta, 8));
+    above->SetEnabled(false);
+    Step();
+    EXPECT_THAT(At(spot), IsColor(SampleScene::kPanel, 1));
 }
 
 // A frame drawn again only where it changed must equal the same frame drawn whole.
