@@ -8,12 +8,6 @@ namespace hexolo {
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
-}
-
 void Object::SetActive(bool active) {
     if (activeSelf_ == active || destroyPending_) return;
     bool was = ActiveInHierarchy();
@@ -23,9 +17,19 @@ void Object::SetActive(bool active) {
 
 // Tells the components of this subtree that their activity changed, when it did.
 void Object::PropagateActive(bool wasActive) {
-    bool now = ActiveInHierarchy();
+    const bool now = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
     if (now == wasActive) return;
+    // Every object of the subtree learns its state before any handler runs, so the handlers
+    // see the new state wherever they look. Below an object inactive itself nothing changes.
     std::vector<Object*> stack{this};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o != this && !o->activeSelf_) continue;
+        o->activeInHierarchy_ = now;
+        for (Object* child : o->children_) stack.push_back(child);
+    }
+    stack.assign(1, this);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();

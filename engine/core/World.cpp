@@ -45,6 +45,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
 void World::Register(Component* c) {
     c->createdFrame_ = frame_;
     components_.push_back(c);
+    unstarted_.push_back(c);
 }
 
 void World::RemoveRoot(Object* o) {
@@ -99,6 +100,7 @@ void World::FlushDestroyed() {
             if (!o->parent_ || !o->parent_->destroyPending_) o->DetachFromParent();
         }
         std::erase_if(components_, [](Component* c) { return c && c->destroyed_; });
+        std::erase_if(unstarted_, [](Component* c) { return c->destroyed_; });
         std::erase_if(objects_,
                       [](const std::shared_ptr<Object>& p) { return p->destroyPending_; });
     }
@@ -139,12 +141,22 @@ void World::Frame(float dt) {
         }
     };
 
-    each([&](Component* c) {
-        if (!c->started_) {
+    // Only those not started yet are looked at: most components started long ago. Those made
+    // by a Start are kept for the next frame.
+    const size_t waiting = unstarted_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = unstarted_[i];
+        if (c->started_ || c->destroyed_) continue;
+        if (c->createdFrame_ < frame_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             Guarded("Start", [&] { c->Start(); });
+            continue;
         }
-    });
+        unstarted_[kept++] = c;
+    }
+    unstarted_.erase(unstarted_.begin() + static_cast<ptrdiff_t>(kept),
+                     unstarted_.begin() + static_cast<ptrdiff_t>(waiting));
 
     input_.BeginFrame();
 

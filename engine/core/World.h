@@ -128,6 +128,7 @@ class World {
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<Component*> unstarted_;   // creation order, not started yet
     std::vector<Object*> pendingDestroy_;
     RoutineScheduler routines_;
     TweenSystem tweens_;

@@ -219,3 +219,62 @@ TEST_F(WorldFixture, GetComponentSearchesUpAndDown) {
 
 }  // namespace
 }  // namespace hexolo
+
+namespace hexolo {
+namespace {
+
+using testing::WorldFixture;
+
+// Activity is kept per object as it changes; it must always equal the walk up the parents,
+// through activation, reparenting and handlers that change activity themselves.
+bool Walked(const Object* o) {
+    for (; o != nullptr; o = o->Parent())
+        if (!o->ActiveSelf()) return false;
+    return true;
+}
+
+// Switches another object off when its own object comes on.
+class SwitchOff : public Component {
+  public:
+    Object* Other = nullptr;
+    void OnEnable() override {
+        if (Other != nullptr) Other->SetActive(false);
+    }
+};
+
+TEST_F(WorldFixture, ActivityInTheHierarchyFollowsEveryChange) {
+    World& w = world();
+    Object* a = w.CreateObject("A");
+    Object* b = w.CreateObject("B", a);
+    Object* c = w.CreateObject("C", b);
+    Object* d = w.CreateObject("D", c);
+    Object* e = w.CreateObject("E");
+    const std::vector<Object*> all{a, b, c, d, e};
+    auto check = [&](const char* step) {
+        for (const Object* o : all)
+            EXPECT_EQ(o->ActiveInHierarchy(), Walked(o)) << step << " " << o->Name;
+    };
+    check("built");
+    a->SetActive(false);
+    check("a off");
+    c->SetActive(false);
+    a->SetActive(true);
+    check("a on, c off");
+    d->SetParent(e, false);
+    check("d under e");
+    e->SetActive(false);
+    c->SetParent(e, true);
+    check("c under inactive e");
+    c->SetActive(true);
+    e->SetActive(true);
+    check("e on");
+    // A handler that switches a deeper object off while its subtree comes on.
+    e->SetActive(false);
+    c->AddComponent<SwitchOff>()->Other = d;
+    e->SetActive(true);
+    check("handler");
+    EXPECT_FALSE(d->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace hexolo
