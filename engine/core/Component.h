@@ -33,8 +33,9 @@ class Component {
     void StopAllRoutines();
 
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void FixedUpdate(float /*dt*/) {}
+    // Not overridden, they tell the world so, which then stops calling them.
+    virtual void Update(float /*dt*/) { noUpdate_ = true; }
+    virtual void FixedUpdate(float /*dt*/) { noFixedUpdate_ = true; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -55,6 +56,7 @@ class Component {
     bool started_ = false;
     bool destroyed_ = false;
     bool enabledNotified_ = false;  // OnEnable has run without a matching OnDisable
+    bool noUpdate_ = false, noFixedUpdate_ = false;
     uint64_t createdFrame_ = 0;
 };
 

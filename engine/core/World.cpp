@@ -46,6 +46,8 @@ void World::Register(Component* c) {
     c->createdFrame_ = frame_;
     components_.push_back(c);
     unstarted_.push_back(c);
+    updaters_.push_back(c);
+    fixedUpdaters_.push_back(c);
 }
 
 void World::RemoveRoot(Object* o) {
@@ -100,7 +102,8 @@ void World::FlushDestroyed() {
             if (!o->parent_ || !o->parent_->destroyPending_) o->DetachFromParent();
         }
         std::erase_if(components_, [](Component* c) { return c && c->destroyed_; });
-        std::erase_if(unstarted_, [](Component* c) { return c->destroyed_; });
+        for (auto* list : {&unstarted_, &updaters_, &fixedUpdaters_})
+            std::erase_if(*list, [](Component* c) { return c->destroyed_; });
         std::erase_if(objects_,
                       [](const std::shared_ptr<Object>& p) { return p->destroyPending_; });
     }
@@ -132,13 +135,20 @@ void World::Frame(float dt) {
     routines_.SetFrame(frame_);
     tweens_.SetFrame(frame_);
 
-    // Components made during this frame wait for the next one.
-    const size_t n = components_.size();
-    auto each = [&](auto&& fn) {
-        for (size_t i = 0; i < n && i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c && c->createdFrame_ < frame_ && c->IsActiveAndEnabled()) fn(c);
+    // Components made during this frame wait for the next one. Each pass walks its list in
+    // creation order and drops those whose call turned out to be the base one, which does
+    // nothing; what a call makes is looked at from the next frame.
+    auto pass = [&](std::vector<Component*>& list, bool Component::*without, auto&& call) {
+        const size_t n = list.size();
+        size_t kept = 0;
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = list[i];
+            if (c->destroyed_ || c->*without) continue;
+            if (c->started_ && c->createdFrame_ < frame_ && c->IsActiveAndEnabled()) call(c);
+            if (!(c->*without)) list[kept++] = c;
         }
+        list.erase(list.begin() + static_cast<ptrdiff_t>(kept),
+                   list.begin() + static_cast<ptrdiff_t>(n));
     };
 
     // Only those not started yet are looked at: most components started long ago. Those made
@@ -166,16 +176,14 @@ void World::Frame(float dt) {
     while (fixedAccumulator_ + 1e-9 >= step && ticks < config_.MaxFixedTicksPerFrame) {
         fixedAccumulator_ -= step;
         ++ticks;
-        each([&](Component* c) {
-            if (c->started_)
-                Guarded("FixedUpdate", [&] { c->FixedUpdate(static_cast<float>(step)); });
+        pass(fixedUpdaters_, &Component::noFixedUpdate_, [&](Component* c) {
+            Guarded("FixedUpdate", [&] { c->FixedUpdate(static_cast<float>(step)); });
         });
     }
     if (fixedAccumulator_ >= step) fixedAccumulator_ = std::fmod(fixedAccumulator_, step);
 
-    each([&](Component* c) {
-        if (c->started_) Guarded("Update", [&] { c->Update(dt); });
-    });
+    pass(updaters_, &Component::noUpdate_,
+         [&](Component* c) { Guarded("Update", [&] { c->Update(dt); }); });
 
     routines_.Step(frame_, dt);
     tweens_.Step(frame_, dt);

@@ -129,6 +129,8 @@ class World {
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
     std::vector<Component*> unstarted_;   // creation order, not started yet
+    // Creation order, less those found not to override the call.
+    std::vector<Component*> updaters_, fixedUpdaters_;
     std::vector<Object*> pendingDestroy_;
     RoutineScheduler routines_;
     TweenSystem tweens_;
