@@ -45,6 +45,9 @@ class Component {
     virtual void OnResume() {}
     virtual void OnQuit() {}
 
+    // Creation order within its world.
+    uint64_t Serial() const { return serial_; }
+
   protected:
     Component() = default;
 
@@ -57,6 +60,8 @@ class Component {
     bool destroyed_ = false;
     bool enabledNotified_ = false;  // OnEnable has run without a matching OnDisable
     bool noUpdate_ = false, noFixedUpdate_ = false;
+    bool live_ = false;    // in the world's list of those its frames walk
+    uint64_t serial_ = 0;  // creation order
     uint64_t createdFrame_ = 0;
 };
 

@@ -39,9 +39,11 @@ void Object::PropagateActive(bool wasActive) {
             if (c->destroyed_ || !c->enabled_) continue;
             if (now && !c->enabledNotified_) {
                 c->enabledNotified_ = true;
+                world_->Wake(c);
                 c->OnEnable();
             } else if (!now && c->enabledNotified_) {
                 c->enabledNotified_ = false;
+                world_->Sleep(c);
                 world_->Routines().StopAllOf(c);
                 c->OnDisable();
             }
@@ -55,6 +57,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     components_.push_back(std::move(c));
     world_->Register(raw);
+    if (ActiveInHierarchy()) world_->Wake(raw);  // on an object being destroyed, until it goes
     if (ActiveInHierarchy() && !destroyPending_) {
         raw->enabledNotified_ = true;
         raw->OnEnable();

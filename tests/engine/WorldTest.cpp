@@ -278,3 +278,49 @@ TEST_F(WorldFixture, ActivityInTheHierarchyFollowsEveryChange) {
 
 }  // namespace
 }  // namespace hexolo
+
+namespace hexolo {
+namespace {
+
+using testing::WorldFixture;
+
+// Counts its updates; on its first one it may switch another object on or off.
+class Toggler : public Component {
+  public:
+    Object* Target = nullptr;
+    bool TurnOn = false;
+    int Updates = 0;
+    void Update(float) override {
+        if (Updates++ == 0 && Target != nullptr) Target->SetActive(TurnOn);
+    }
+};
+
+// Frames walk only what may be active, yet a component switched on or off by an earlier one
+// within the same pass is treated as a walk over every component would treat it.
+TEST_F(WorldFixture, AnUpdateThatSwitchesALaterComponentTakesEffectInTheSamePass) {
+    World& w = world();
+    Object* first = w.CreateObject("First");
+    Object* later = w.CreateObject("Later");
+    Object* gone = w.CreateObject("Gone");
+    auto* on = first->AddComponent<Toggler>();
+    auto* off = first->AddComponent<Toggler>();
+    auto* woken = later->AddComponent<Toggler>();
+    auto* stopped = gone->AddComponent<Toggler>();
+    Step();  // all start
+    on->Target = later;
+    on->TurnOn = true;
+    off->Target = gone;
+    later->SetActive(false);
+    woken->Updates = 0;
+    const int stoppedBefore = stopped->Updates;
+    on->Updates = off->Updates = 0;
+    Step();
+    EXPECT_EQ(woken->Updates, 1);                // on again before its turn came
+    EXPECT_EQ(stopped->Updates, stoppedBefore);  // off before its turn came
+    Step();
+    EXPECT_EQ(woken->Updates, 2);
+    EXPECT_EQ(stopped->Updates, stoppedBefore);
+}
+
+}  // namespace
+}  // namespace hexolo
