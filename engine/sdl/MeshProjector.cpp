@@ -185,13 +185,33 @@ void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera, bool 
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     Mat4 toCamera = parentToCamera *
                     Mat4::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
-    for (const auto& component : object.Components())
-        if (!aboveUi && component->Enabled() && dynamic_cast<const AboveUi*>(component.get()))
-            aboveUi = true;
+    // One look at each component (the casts cost): its renderers, and whether it goes over
+    // the UI, which holds for all of its renderers wherever the AboveUi sits among them.
+    constexpr size_t kKept = 4;
+    const MeshRenderer* renderers[kKept];
+    size_t count = 0;
+    bool more = false;
     for (const auto& component : object.Components()) {
-        auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-        if (renderer && renderer->Enabled() && renderer->Visible && renderer->MeshData)
+        if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+            if (count < kKept)
+                renderers[count++] = renderer;
+            else
+                more = true;
+        } else if (!aboveUi && component->Enabled() &&
+                   dynamic_cast<const AboveUi*>(component.get()) != nullptr) {
+            aboveUi = true;
+        }
+    }
+    auto add = [&](const MeshRenderer* renderer) {
+        if (renderer->Enabled() && renderer->Visible && renderer->MeshData)
             AddMesh(*renderer, toCamera, aboveUi);
+    };
+    for (size_t i = 0; i < count; ++i) add(renderers[i]);
+    if (more) {
+        size_t seen = 0;
+        for (const auto& component : object.Components())
+            if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get()))
+                if (seen++ >= kKept) add(renderer);
     }
     for (const Object* child : object.Children()) Walk(*child, toCamera, aboveUi);
 }
