@@ -170,15 +170,18 @@ bool GeometryBatch::TryBlit(const SDL_FPoint c[4], const SDL_FPoint uv[4], const
         src.h = std::max(src.h, 1);
     }
     SDL_Color color = ToSdlColor(tint);
-    if (color.a == 255 && OpaqueWhite(src) && Unclipped(Truncated(dst))) {
+    // Edges rounded to whole pixels on every path, so that pieces meeting in floats (a
+    // panel's slices at a fractional scale) meet without a gap or an overlap.
+    const SDL_Rect to = Snapped(dst);
+    if (color.a == 255 && OpaqueWhite(src) && Unclipped(to)) {
         // A plain colour: blending an opaque white texel tinted gives the tint.
-        if (FillDirect(Truncated(dst), color)) {
+        if (FillDirect(to, color)) {
             ++drawn_;
             return true;
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_RenderFillRect(renderer_, &to);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         ++drawn_;
         return true;
@@ -195,7 +198,7 @@ bool GeometryBatch::TryBlit(const SDL_FPoint c[4], const SDL_FPoint uv[4], const
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyF(renderer_, texture, part, &dst);
+    SDL_RenderCopy(renderer_, texture, part, &to);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     ++drawn_;
@@ -225,9 +228,10 @@ bool GeometryBatch::OpaqueWhite(const SDL_Rect& src) const {
     return p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255;
 }
 
-SDL_Rect GeometryBatch::Truncated(const SDL_FRect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-            static_cast<int>(r.h)};
+SDL_Rect GeometryBatch::Snapped(const SDL_FRect& r) {
+    auto nearest = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+    const int x0 = nearest(r.x), y0 = nearest(r.y);
+    return {x0, y0, nearest(r.x + r.w) - x0, nearest(r.y + r.h) - y0};
 }
 
 bool GeometryBatch::Unclipped(const SDL_Rect& rect) const {
@@ -270,7 +274,7 @@ bool GeometryBatch::BlendDirect(const SDL_Rect& part, const SDL_FRect& dst, SDL_
     SDL_Rect src;
     const SDL_Rect whole{0, 0, pixelsW_, pixelsH_};
     if (!SDL_IntersectRect(&part, &whole, &src)) return false;
-    const SDL_Rect to = Truncated(dst);
+    const SDL_Rect to = Snapped(dst);
     if (!Unclipped(to)) return false;
     const Stretched* copy = nullptr;
     if (to.w != src.w || to.h != src.h) {
@@ -314,7 +318,7 @@ const GeometryBatch::Stretched* GeometryBatch::StretchedCopy(const SDL_Rect& par
     SDL_Rect src;
     const SDL_Rect whole{0, 0, pixelsW_, pixelsH_};
     if (!SDL_IntersectRect(&part, &whole, &src)) return nullptr;
-    const SDL_Rect to = Truncated(dst);
+    const SDL_Rect to = Snapped(dst);
     if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h) || !Unclipped(to))
         return nullptr;
     StretchKey key{texture_, src.x, src.y, src.w, src.h, to.w, to.h};

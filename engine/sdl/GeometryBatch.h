@@ -77,8 +77,8 @@ class GeometryBatch {
     bool Unclipped(const SDL_Rect& rect) const;
     // Whether `src` is one opaque white texel of the known pixels.
     bool OpaqueWhite(const SDL_Rect& src) const;
-    // Where the software renderer puts a blit or fill: the corner and size truncated.
-    static SDL_Rect Truncated(const SDL_FRect& r);
+    // Where a blit or fill goes: the rectangle's edges rounded to the nearest whole pixels.
+    static SDL_Rect Snapped(const SDL_FRect& r);
 
     SDL_Texture* texture_ = nullptr;
     bool blend_ = true;

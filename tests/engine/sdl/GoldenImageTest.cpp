@@ -195,6 +195,23 @@ TEST_P(GoldenImageTest, UnchangedFramesAreSkippedWhenAsked) {
     EXPECT_FALSE(renderer->LastDrawSkipped());
 }
 
+// Two images that meet at a fractional pixel meet on screen too: no gap, on every path.
+TEST_P(GoldenImageTest, ImagesThatMeetBetweenPixelsLeaveNoGap) {
+    Object* canvas = world().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    const Color green = Color::FromHex(0x22cc44);
+    for (float left : {101.f, 302.f}) {  // reference units: 50.5 and 151 output pixels
+        RectTransform* rect = RectTransform::Create(world(), "Piece", canvas);
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->Pivot = {0, 0};
+        rect->SetSize({201, 60});
+        rect->SetAnchoredPosition({left, 700});
+        rect->Owner().AddComponent<Image>(green);
+    }
+    Step();
+    for (float x = 110; x < 500; x += 2) EXPECT_THAT(At({x, 730}), IsColor(green, 1)) << x;
+}
+
 // A mesh under an AboveUi is drawn over the canvas; the same mesh without it, under it.
 TEST_P(GoldenImageTest, MeshesAboveTheUiAreDrawnOverThePanel) {
     const UiRect panel = ScreenRect(scene.Panel);
