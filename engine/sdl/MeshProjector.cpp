@@ -183,8 +183,6 @@ void MeshProjector::SortKeys() {
 
 void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera, bool aboveUi) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    Mat4 toCamera = parentToCamera *
-                    Mat4::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
     // One look at each component (the casts cost): its renderers, and whether it goes over
     // the UI, which holds for all of its renderers wherever the AboveUi sits among them.
     constexpr size_t kKept = 4;
@@ -202,6 +200,10 @@ void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera, bool 
             aboveUi = true;
         }
     }
+    // A leaf with nothing to draw (most of the UI) needs no transform.
+    if (count == 0 && object.Children().empty()) return;
+    const Mat4 toCamera = parentToCamera * Mat4::TRS(object.LocalPosition(), object.LocalRotation(),
+                                                     object.LocalScale());
     auto add = [&](const MeshRenderer* renderer) {
         if (renderer->Enabled() && renderer->Visible && renderer->MeshData)
             AddMesh(*renderer, toCamera, aboveUi);
