@@ -1,8 +1,10 @@
 // Cost of one frame (update plus draw) through the SDL front end's software renderer into an
 // off-screen surface, beside the cost of an empty frame on the same target:
 //   EmptyFrame/W/H    a world with only a camera: clear and nothing else
-//   SceneFrame/W/H/T  600 tile objects on 60 hex plates (board tilted T degrees), every top
-//                     tile flipping, and 40 UI elements (panels, icons, fill bars and text)
+//   SceneFrame/W/H/T  600 tile objects on 60 bevelled hex plates standing on their base slab
+//                     (board tilted T degrees), a soft see-through shadow under every stack,
+//                     every top tile flipping, 40 UI elements (panels, icons, fill bars and
+//                     text), over a gradient backdrop
 // Goal: SceneFrame under 4 ms at 540x960.
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,7 @@ struct Target {
     World world;
     Target(int w, int h) : surface(w, h), renderer(surface.Renderer(), fonts, surface.Surface()) {
         world.SetRenderer(&renderer);
+        renderer.SetBackdrop({Color::FromHex(0xa9ddf3), Color::FromHex(0x5b9cd2), 0.3f});
         Object* eye = world.CreateObject("Main Camera");
         eye->SetPosition({0, 0, -10});
         eye->AddComponent<Camera>()->OrthographicSize = 4.8f;
@@ -43,9 +46,20 @@ struct Target {
 };
 
 void BuildBoard(World& world, float tilt) {
-    MeshRef plate = Shapes::HexPlate(0.42f, 0.05f);
+    MeshRef plate = Shapes::BevelPlate(0.42f, 0.05f, 0.04f, 0.5f, 0.3f);
     MeshRef tile = Shapes::HexPrism(0.38f, 0.06f);
+    std::vector<std::vector<Vec2>> layers;
+    for (float radius : {0.36f, 0.39f, 0.42f, 0.45f}) {
+        layers.emplace_back();
+        for (int i = 0; i < 6; ++i) {
+            const float a = 3.14159265f / 3 * static_cast<float>(i);
+            layers.back().push_back({0.03f + radius * std::cos(a), -0.05f + radius * std::sin(a)});
+        }
+    }
+    MeshRef shadow = Shapes::FlatPolygons(layers, true);
     MaterialRef plateColor = MakeMaterial("plate", Color::FromHex(0x51607e));
+    MaterialRef baseColor = MakeMaterial("base", Color::FromHex(0x26314d));
+    MaterialRef shade = MakeMaterial("shadow", Color::FromHex(0x0b1022, 0.11f), 1.f);
     std::vector<std::vector<MaterialRef>> colors;
     for (uint32_t hex : {0xe8485cu, 0x3fbf6au, 0x3d8ee8u, 0xf5c531u, 0x9b5de5u}) {
         Color c = Color::FromHex(hex);
@@ -63,7 +77,12 @@ void BuildBoard(World& world, float tilt) {
                                     0.78f * (static_cast<float>(row) + (col & 1 ? 0.5f : 0.f)), 0});
             auto* r = cell->AddComponent<MeshRenderer>();
             r->MeshData = plate;
-            r->Materials = {plateColor};
+            r->Materials = {plateColor, baseColor};
+            Object* under = world.CreateObject("Shadow", cell);
+            under->SetLocalPosition({0, 0, -0.004f});
+            auto* s = under->AddComponent<MeshRenderer>();
+            s->MeshData = shadow;
+            s->Materials.assign(layers.size(), shade);
             for (int k = 0; k < kTilesPerStack; ++k) {
                 Object* t = world.CreateObject("Tile", cell);
                 t->SetLocalPosition({0, 0, -0.06f * static_cast<float>(k + 1)});

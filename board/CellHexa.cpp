@@ -2,6 +2,7 @@
 
 #include "board/BoardHost.h"
 #include "board/Materials.h"
+#include "engine/anim/Ease.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -90,9 +91,12 @@ void CellHexa::BeginNextAction() {
     }
     switch (action.Action) {
         case ActionType::MoveFromBottomToLane:
+            // A lifted stack's holder is scaled up: the tile lands at the size it rests at.
+            restScale_ = self.LocalScale();
             self.SetParent(newParent, true);
             self.SetPosition(action.Start);
             action.Start = self.LocalPosition();
+            startScale_ = self.LocalScale();
             break;
         case ActionType::MoveLaneToLane: {
             self.SetParent(oldParent, false);
@@ -117,16 +121,26 @@ void CellHexa::BeginNextAction() {
 bool CellHexa::Advance(float dt) {
     ActionCellHexa& action = *CurrentAction;
     Object& self = Owner();
+    const float before = TimeEnd > 0 ? Clamp01(TimeMove / TimeEnd) : 1.f;
     TimeMove += dt;
     const float t = TimeEnd > 0 ? Clamp01(TimeMove / TimeEnd) : 1.f;
     switch (action.Action) {
-        case ActionType::MoveFromBottomToLane:
-            self.SetLocalPosition(Lerp(action.Start, action.End, t));
+        case ActionType::MoveFromBottomToLane: {
+            // Thrown from the finger, slowing as it settles.
+            const float e = ApplyEase(Ease::OutCubic, t);
+            self.SetLocalPosition(Lerp(action.Start, action.End, e));
+            self.SetLocalScale(Lerp(startScale_, restScale_, e));
             return TimeMove >= TimeEnd;
+        }
         case ActionType::MoveLaneToLane:
-            self.SetLocalPosition(QuadraticBezier(action.Start, TrungGian, action.End, t));
+            // A flip that gathers speed and slows into its landing, turning in step with it.
+            self.SetLocalPosition(QuadraticBezier(action.Start, TrungGian, action.End,
+                                                  ApplyEase(Ease::InOutSine, t)));
             if (axis.SqrLength() > 0 && TimeEnd > 0)
-                self.Rotate(axis, 180.f / TimeEnd * dt, Space::World);
+                self.Rotate(
+                    axis,
+                    180.f * (ApplyEase(Ease::InOutSine, t) - ApplyEase(Ease::InOutSine, before)),
+                    Space::World);
             if (TimeMove >= TimeEnd) {
                 self.SetLocalEulerAngles(RestRotation);
                 return true;

@@ -63,6 +63,7 @@ class CellHexa : public Component {
 
   private:
     void BeginNextAction();
+    Vec3 startScale_ = Vec3::One(), restScale_ = Vec3::One();  // of a move from the tray
     // Advances the running move; true when it has ended.
     bool Advance(float dt);
 };

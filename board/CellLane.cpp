@@ -185,7 +185,11 @@ void CellLane::HideCell(float timeDelay) {
 
 void CellLane::SetPlate(const MaterialRef& material) {
     if (LaneObject == nullptr || material == nullptr) return;
-    LaneObject->Materials.assign(1, material);
+    // Slot 0 is the plate; any further slots (the board's base under it) keep their look.
+    if (LaneObject->Materials.empty())
+        LaneObject->Materials.push_back(material);
+    else
+        LaneObject->Materials[0] = material;
 }
 
 void CellLane::ActiveLane(int32_t ColorId) {

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/ui/ParticleEmitter.h"
+#include "look/Fireworks.h"
 #include "look/OneShotEffect.h"
 
 namespace hexolo::Effects {
@@ -32,6 +33,26 @@ Object* Burst(World& world, std::string name, Object* parent, float duration, Co
     effect->AddComponent<OneShotEffect>()->Duration = duration;
     effect->SetActive(false);
     return effect;
+}
+
+Object* Fireworks(World& world, std::string name, Object* parent, std::vector<Color> colors,
+                  int shells, float duration, Vec3 area) {
+    Object* show = world.CreateObject(std::move(name), parent);
+    auto* fireworks = show->AddComponent<hexolo::Fireworks>();
+    fireworks->Colors = std::move(colors);
+    fireworks->Duration = duration;
+    fireworks->Area = area;
+    for (int i = 0; i < shells; ++i) {
+        Object* shell = Burst(world, "Shell" + std::to_string(i), show, duration * 0.5f,
+                              Color::White(), 40, duration * 0.45f, 3.4f);
+        auto* particles = shell->GetComponent<ParticleEmitter>();
+        particles->StartSize = 0.2f;
+        particles->EndSize = 0.06f;
+        particles->Gravity = {0, -3.f, 0};
+        fireworks->Shells.push_back(shell);
+    }
+    show->SetActive(false);
+    return show;
 }
 
 }  // namespace hexolo::Effects

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 
 namespace hexolo {
@@ -17,6 +19,10 @@ Object* Marker(World& world, std::string name, Object* parent, float radius, Col
 // A particle burst that plays each time it is switched on and then puts itself away; starts off.
 Object* Burst(World& world, std::string name, Object* parent, float duration, Color color,
               int count, float lifetime, float speed);
+// A celebration of `shells` bursts in turn of `colors` over `duration` seconds, at random
+// places within `area` (half extents) around it; plays each time it is switched on; starts off.
+Object* Fireworks(World& world, std::string name, Object* parent, std::vector<Color> colors,
+                  int shells, float duration, Vec3 area);
 
 }  // namespace Effects
 }  // namespace hexolo

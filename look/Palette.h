@@ -32,6 +32,10 @@ inline constexpr Color kPlayPressed = Color::FromHex(0x34A262);
 inline constexpr Color kGoldDeep = Color::FromHex(0x946A26);
 // Highlighted words inside a text.
 inline constexpr Color kYellow = Color::FromHex(0xFFD54A);
+// The level's backdrop: a sky gradient, darker toward the corners.
+inline constexpr Color kSkyTop = Color::FromHex(0xA9DDF3);
+inline constexpr Color kSkyBottom = Color::FromHex(0x5B9CD2);
+inline constexpr float kSkyVignette = 0.3f;
 // Dim layers behind popups and screens.
 inline constexpr float kDimAlpha = 0.6f;
 inline constexpr float kDeepDimAlpha = 0.7f;

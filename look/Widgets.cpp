@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
@@ -136,13 +137,18 @@ Button* WideButton(World& world, std::string name, Object* parent, Vec2 at, Vec2
 }
 
 void AddGlint(World& world, Button* button, float width) {
-    RectTransform* glint = Rect(world, "Flash", Own(button), Look::kCentre, {36, 120});
-    AddImage(glint, Color::White().WithAlpha(0.22f))->RaycastTarget = false;
+    // The glint sweeps inside a mask the size of the button and waits outside it, where the mask
+    // hides it, so between sweeps nothing of it shows.
+    RectTransform* mask = Full(world, "GlintMask", Own(button));
+    Own(mask)->AddComponent<RectMask>();
+    constexpr Vec2 kSize{110, 170};
+    RectTransform* glint = Rect(world, "Flash", Own(mask), Look::kCentre, kSize);
+    AddImage(glint, Color::White().WithAlpha(0.45f), "glint")->RaycastTarget = false;
     auto* flash = Own(button)->AddComponent<FlashButton>();
     flash->Flash = Own(glint);
-    flash->StartPos = {-width * 0.45f, 0, 0};
-    flash->EndPos = {width * 0.45f, 0, 0};
-    flash->TimeEnd = 0.5f;
+    flash->StartPos = {-(width + kSize.x) / 2, 0, 0};
+    flash->EndPos = {(width + kSize.x) / 2, 0, 0};
+    flash->TimeEnd = 0.6f;
     flash->TimeWait = 2.5f;
     flash->wait = 1.f;
     glint->Owner().SetLocalPosition(flash->StartPos);

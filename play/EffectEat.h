@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "board/CellLane.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace hexolo {
 
@@ -17,6 +19,8 @@ class EffectEat : public Component {
     MeshRenderer* Sprite = nullptr;
     float TimeEnd = 0.3f;
     int32_t ColorId = -1;  // the colour of the run it marks (its tint is ListColorEat[ColorId])
+    // The cell whose clear it shows; the mark for the hovered cell sits on the held stack.
+    Handle<CellLane> Cell;
 
     void OnEnable() override;
     void Update(float dt) override;

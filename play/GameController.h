@@ -27,6 +27,7 @@ class Camera;
 class Text;
 class Image;
 class CanvasGroup;
+class ClearEffects;
 class ResultController;
 class NotificationTarget;
 class NotificationNewBooster;
@@ -102,6 +103,7 @@ class GameController : public Component, public LevelFlow {
     std::vector<Color> ListColor;
     MaterialRef MaterialActiveLane, MaterialDeactiveLane, MaterialTutorial, MaterialLock;
     Object* EffectEnd = nullptr;
+    ClearEffects* Clears = nullptr;  // a clear's burst and points
     // The burst at the score bar as each pencil lands, and the holder its copies go under.
     std::function<Object*(World&, Object* parent)> ParticlePrefab;
     Object* ParticleParent = nullptr;
@@ -230,6 +232,8 @@ class GameController : public Component, public LevelFlow {
 
     // A pencil has reached the score bar: a copy of ParticlePrefab bursts there.
     void ShowEffectPencil();
+    // A cleared run's burst and points over its cell (MergeContext::ShowClear).
+    void ShowClear(const CellLane& cell, int32_t colorId, int32_t count, float delay);
 
     // --- Automatic player --------------------------------------------------------------------
     enum class BotMove { Placed, NotFree, Refused };
@@ -290,6 +294,8 @@ class GameController : public Component, public LevelFlow {
     void StopPlay();
     // A held stack goes home; the hover tint, the eat marks and the drop preview go.
     void EndTouch();
+    // A tray stack goes home and back to its resting look.
+    void ReturnHeldStack(CellLane& slot);
     void UntintActiveCell();
     // A new board starts unturned, with no snap or zoom animation left from the last one.
     void ResetBoardTurn();

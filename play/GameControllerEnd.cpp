@@ -19,6 +19,7 @@
 #include "meta/wallet/CurrencyManager.h"
 #include "meta/wheel/WheelSpinController.h"
 #include "net/account/UserController.h"
+#include "play/ClearEffects.h"
 #include "play/GameController.h"
 #include "play/GameControllerHost.h"
 #include "services/analytics/AnalyticsController.h"
@@ -99,6 +100,16 @@ void GameController::ShowEffectPencil() {
     }
     effect->SetPosition(host_->FillScorePosition());
     effect->SetActive(true);
+    if (FillScore != nullptr && FillScore->Owner().Parent() != nullptr)
+        ClearEffects::PulseScoreBar(*FillScore->Owner().Parent());
+}
+
+void GameController::ShowClear(const CellLane& cell, int32_t colorId, int32_t count, float delay) {
+    if (Clears == nullptr || cell.HexaObject == nullptr) return;
+    // The run's top as it stands now, before its tiles go.
+    const auto tiles = static_cast<int32_t>(cell.ListHexaObject.size());
+    const Vec3 at = cell.HexaObject->TransformPoint(CellLane::GetPositionInLane(tiles - 1));
+    Clears->Show(at, host_->GetListColor(colorId), count, delay);
 }
 
 void GameController::LoseLevel() {

@@ -17,6 +17,7 @@
 #include "play/EffectEat.h"
 #include "play/GameController.h"
 #include "play/GameControllerMergeHost.h"
+#include "play/HeldStack.h"
 #include "play/tutorial/TutorialController.h"
 #include "services/ads/PluginController.h"
 
@@ -107,6 +108,7 @@ void GameController::PointerDown(const Vec3& p) {
         const Vec3 tiles = slot->HexaObject->Position();
         slot->MoveObject->SetPosition(startPos);
         slot->MoveUpWhenTouch(tiles);
+        HeldStack::Lift(*slot);
         if (TutorialLevel(*this) && TutorialController::Instance)
             TutorialController::Instance->HidePoint();
     } else if (p.y < kBoardBand * height) {
@@ -120,7 +122,7 @@ void GameController::PointerDown(const Vec3& p) {
 
 void GameController::PointerDrag(const Vec3& p) {
     if (!IsPlaying) {
-        if (selectId >= 0) BottomCell[static_cast<size_t>(selectId)]->MoveBackCell();
+        if (selectId >= 0) ReturnHeldStack(*BottomCell[static_cast<size_t>(selectId)]);
         selectId = -1;
         IsDragLane = false;
         return;
@@ -196,7 +198,8 @@ void GameController::RefreshPreview(CellLane* slot, CellLane* cell) {
     cell->DataCell.clear();
     cellId = cell->x * SizeX + cell->y;
     for (size_t k = 0; k < Merge.LaneEat.size(); ++k) {
-        CellLane* eat = Merge.LaneEat[k];
+        // The hovered cell is still empty: its mark goes on the held stack, which covers it.
+        CellLane* eat = Merge.LaneEat[k] == cell ? slot : Merge.LaneEat[k];
         EffectEat* effect = GetAEffectEat();
         if (effect == nullptr) break;
         effect->Owner().SetParent(eat->HexaObject, false);
@@ -207,6 +210,7 @@ void GameController::RefreshPreview(CellLane* slot, CellLane* cell) {
         effect->Owner().SetLocalRotation(Quat::Identity());
         const int32_t colour = Merge.ColorEat[k];
         effect->ColorId = colour;
+        effect->Cell = Merge.LaneEat[k];
         if (effect->Sprite != nullptr && !effect->Sprite->Materials.empty() && colour >= 0 &&
             static_cast<size_t>(colour) < ListColorEat.size())
             effect->Sprite->Materials[0]->BaseColor = ListColorEat[colour].WithAlpha(1.f);
@@ -275,6 +279,7 @@ void GameController::DropStackAndSave() {
             TutorialController::Instance->ShowPoint();
         slot->MoveBackCell();
     }
+    HeldStack::Settle(*slot);
     UntintActiveCell();
     cellId = -1;
     if (CheckLose())
@@ -374,6 +379,11 @@ void GameController::ClearEffectEat() {
     std::erase_if(PoolEffectEat, [](const Handle<EffectEat>& entry) { return !entry; });
 }
 
+void GameController::ReturnHeldStack(CellLane& slot) {
+    slot.MoveBackCell();
+    HeldStack::Settle(slot);
+}
+
 void GameController::UntintActiveCell() {
     if (CellLane* active = cellLaneActive.Get()) active->DeactiveLane();
     cellLaneActive.Reset();
@@ -381,7 +391,7 @@ void GameController::UntintActiveCell() {
 
 void GameController::EndTouch() {
     if (IsDragLane && selectId >= 0 && static_cast<size_t>(selectId) < BottomCell.size())
-        BottomCell[static_cast<size_t>(selectId)]->MoveBackCell();
+        ReturnHeldStack(*BottomCell[static_cast<size_t>(selectId)]);
     IsDragLane = false;
     selectId = -1;
     if (CellLane* picked = LaneHexaByHand.Get()) {

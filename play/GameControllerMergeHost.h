@@ -19,6 +19,9 @@ class GameController::MergeHost : public MergeContext {
     int32_t TargetScore() const override { return game_.TargetScore; }
     int32_t CountIce() const override { return game_.CountIce; }
     int32_t CountWood() const override { return game_.CountWood; }
+    void ShowClear(const CellLane& cell, int32_t colorId, int32_t count, float delay) override {
+        game_.ShowClear(cell, colorId, count, delay);
+    }
 
   private:
     GameController& game_;

@@ -4,6 +4,7 @@
 
 #include "board/CellLane.h"
 #include "board/templates/BoardTemplates.h"
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +18,7 @@
 #include "look/Palette.h"
 #include "look/TilePalette.h"
 #include "look/Widgets.h"
+#include "play/ClearEffects.h"
 #include "play/EffectEat.h"
 #include "play/GameController.h"
 
@@ -39,7 +41,7 @@ void BuildLooks(GameController& game) {
     // The plain look matches the plate the cell template starts with; the tutorial dims it.
     game.MaterialDeactiveLane = MakeMaterial("DeactiveLane", Color::FromHex(0x3b4a6b));
     game.MaterialTutorial = MakeMaterial("TutorialLane", Color::FromHex(0x1f2638));
-    game.MaterialLock = MakeMaterial("LockLane", Color::FromHex(0x7A6A58));
+    game.MaterialLock = MakeMaterial("LockLane", Color::FromHex(0x5E6478));
 }
 
 void BuildHolders(World& world, GameController& game) {
@@ -66,9 +68,14 @@ void BuildHolders(World& world, GameController& game) {
     game.FreeCellParent = world.CreateObject("FreeCellParent", game.CanvasWorld);
     game.Pools.FreeCellParent = game.FreeCellParent;
 
-    // The win: a gold burst over the board while the result waits to show.
-    game.EffectEnd =
-        Effects::Burst(world, "EffectEnd", game.CanvasWorld, 1.5f, kGold, 80, 1.2f, 3.f);
+    // The win: fireworks in the tiles' colours over the board while the result waits to show.
+    std::vector<Color> colours = TilePalette::HighlightColors();
+    colours.insert(colours.begin() + 1, kGold);
+    game.EffectEnd = Effects::Fireworks(world, "EffectEnd", game.CanvasWorld, std::move(colours), 9,
+                                        Motion::kCelebration, {2.f, 1.6f, -2.f});
+    game.EffectEnd->SetLocalPosition({0, BoardCentreY + 0.4f, 0});
+    game.Clears =
+        world.CreateObject("ClearEffects", game.CanvasWorld)->AddComponent<ClearEffects>();
     // Each pencil that reaches the score bar: a small gold spark.
     game.ParticleParent = game.CanvasWorld;
     game.ParticlePrefab = [](World& w, Object* parent) {

@@ -140,12 +140,12 @@ void WriteWallet(JsonWriter& out) {
 }
 
 void WriteHover(JsonWriter& out, const GameController& game) {
-    // The marks on screen, in the order they were put up: the cell each sits on and its colour.
+    // The marks on screen, in the order they were put up: the cell each marks and its colour.
     out.Key("eat").BeginArray();
     for (const Handle<EffectEat>& entry : game.PoolEffectEat) {
         const EffectEat* mark = entry.Get();
         if (mark == nullptr || !mark->Owner().ActiveSelf()) continue;
-        const CellLane* cell = mark->Owner().GetComponentInParent<CellLane>();
+        const CellLane* cell = mark->Cell.Get();
         if (cell == nullptr) continue;
         out.BeginArray().Int(cell->x).Int(cell->y).Int(mark->ColorId).EndArray();
     }

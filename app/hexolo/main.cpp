@@ -27,6 +27,7 @@
 #include "engine/store/CredentialStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/UiEventSystem.h"
+#include "look/Palette.h"
 #include "meta/home/HomeController.h"
 #include "meta/settings/SoundController.h"
 #include "net/connection/ServerAddress.h"
@@ -234,7 +235,10 @@ int Run(const Options& options) {
     World world({}, {store.get(), &clock, &rng, credentials.get(), &browser, &looks});
     world.GetInput().SetDeveloperMode(options.Developer);
     world.SetRenderer(&renderer);
-    renderer.SetClearColor(SampleScene::kBackground);
+    if (options.Sample)
+        renderer.SetClearColor(SampleScene::kBackground);
+    else
+        renderer.SetBackdrop({Look::kSkyTop, Look::kSkyBottom, Look::kSkyVignette});
     GameScene scene;
     if (options.Sample) {
         BuildSampleScene(world, &audio);

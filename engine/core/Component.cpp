@@ -19,9 +19,11 @@ void Component::SetEnabled(bool enabled) {
     bool active = owner_->ActiveInHierarchy();
     if (enabled && active && !enabledNotified_) {
         enabledNotified_ = true;
+        GetWorld().Wake(this);
         OnEnable();
     } else if (!enabled && enabledNotified_) {
         enabledNotified_ = false;
+        GetWorld().Sleep(this);
         OnDisable();
     }
 }

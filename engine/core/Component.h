@@ -33,8 +33,9 @@ class Component {
     void StopAllRoutines();
 
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void FixedUpdate(float /*dt*/) {}
+    // Not overridden, they tell the world so, which then stops calling them.
+    virtual void Update(float /*dt*/) { noUpdate_ = true; }
+    virtual void FixedUpdate(float /*dt*/) { noFixedUpdate_ = true; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -43,6 +44,9 @@ class Component {
     virtual void OnPause() {}
     virtual void OnResume() {}
     virtual void OnQuit() {}
+
+    // Creation order within its world.
+    uint64_t Serial() const { return serial_; }
 
   protected:
     Component() = default;
@@ -55,6 +59,9 @@ class Component {
     bool started_ = false;
     bool destroyed_ = false;
     bool enabledNotified_ = false;  // OnEnable has run without a matching OnDisable
+    bool noUpdate_ = false, noFixedUpdate_ = false;
+    bool live_ = false;    // in the world's list of those its frames walk
+    uint64_t serial_ = 0;  // creation order
     uint64_t createdFrame_ = 0;
 };
 

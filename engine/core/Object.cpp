@@ -8,12 +8,6 @@ namespace hexolo {
 
 Object::~Object() = default;
 
-bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
-}
-
 void Object::SetActive(bool active) {
     if (activeSelf_ == active || destroyPending_) return;
     bool was = ActiveInHierarchy();
@@ -23,9 +17,19 @@ void Object::SetActive(bool active) {
 
 // Tells the components of this subtree that their activity changed, when it did.
 void Object::PropagateActive(bool wasActive) {
-    bool now = ActiveInHierarchy();
+    const bool now = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
     if (now == wasActive) return;
+    // Every object of the subtree learns its state before any handler runs, so the handlers
+    // see the new state wherever they look. Below an object inactive itself nothing changes.
     std::vector<Object*> stack{this};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (o != this && !o->activeSelf_) continue;
+        o->activeInHierarchy_ = now;
+        for (Object* child : o->children_) stack.push_back(child);
+    }
+    stack.assign(1, this);
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
@@ -35,9 +39,11 @@ void Object::PropagateActive(bool wasActive) {
             if (c->destroyed_ || !c->enabled_) continue;
             if (now && !c->enabledNotified_) {
                 c->enabledNotified_ = true;
+                world_->Wake(c);
                 c->OnEnable();
             } else if (!now && c->enabledNotified_) {
                 c->enabledNotified_ = false;
+                world_->Sleep(c);
                 world_->Routines().StopAllOf(c);
                 c->OnDisable();
             }
@@ -51,6 +57,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     components_.push_back(std::move(c));
     world_->Register(raw);
+    if (ActiveInHierarchy()) world_->Wake(raw);  // on an object being destroyed, until it goes
     if (ActiveInHierarchy() && !destroyPending_) {
         raw->enabledNotified_ = true;
         raw->OnEnable();

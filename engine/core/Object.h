@@ -38,7 +38,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
     // Activity.
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Local transform.
@@ -119,6 +119,8 @@ class Object : public std::enable_shared_from_this<Object> {
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    // Kept by PropagateActive: asked of every component in every frame.
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     Vec3 localPosition_{};
     Quat localRotation_{};

@@ -44,7 +44,47 @@ Object* World::CreateObject(std::string name, Object* parent) {
 
 void World::Register(Component* c) {
     c->createdFrame_ = frame_;
+    c->serial_ = ++serials_;
     components_.push_back(c);
+}
+
+namespace {
+
+// The first of `live` (in creation order) made at or after `serial`.
+std::vector<Component*>::iterator FirstFrom(std::vector<Component*>& live, uint64_t serial) {
+    return std::lower_bound(live.begin(), live.end(), serial,
+                            [](const Component* c, uint64_t s) { return c->Serial() < s; });
+}
+
+}  // namespace
+
+void World::Wake(Component* c) {
+    if (c->live_) return;
+    c->live_ = true;
+    live_.insert(FirstFrom(live_, c->serial_), c);
+}
+
+void World::Sleep(Component* c) {
+    if (!c->live_) return;
+    c->live_ = false;
+    const auto at = FirstFrom(live_, c->serial_);
+    if (at != live_.end() && *at == c) live_.erase(at);
+}
+
+template <class F>
+void World::EachLive(F&& call) {
+    // In creation order, by serial: a call may wake or put to sleep others, and those that
+    // come later are still met, as in a walk over every component.
+    size_t i = 0;
+    for (uint64_t next = 0;; ++i) {
+        const bool placed = i < live_.size() && live_[i]->serial_ >= next &&
+                            (i == 0 || live_[i - 1]->serial_ < next);
+        if (!placed) i = static_cast<size_t>(FirstFrom(live_, next) - live_.begin());
+        if (i >= live_.size()) return;
+        Component* c = live_[i];
+        next = c->serial_ + 1;
+        if (c->createdFrame_ < frame_ && c->IsActiveAndEnabled()) call(c);
+    }
 }
 
 void World::RemoveRoot(Object* o) {
@@ -99,6 +139,7 @@ void World::FlushDestroyed() {
             if (!o->parent_ || !o->parent_->destroyPending_) o->DetachFromParent();
         }
         std::erase_if(components_, [](Component* c) { return c && c->destroyed_; });
+        std::erase_if(live_, [](Component* c) { return c->destroyed_; });
         std::erase_if(objects_,
                       [](const std::shared_ptr<Object>& p) { return p->destroyPending_; });
     }
@@ -130,20 +171,12 @@ void World::Frame(float dt) {
     routines_.SetFrame(frame_);
     tweens_.SetFrame(frame_);
 
-    // Components made during this frame wait for the next one.
-    const size_t n = components_.size();
-    auto each = [&](auto&& fn) {
-        for (size_t i = 0; i < n && i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c && c->createdFrame_ < frame_ && c->IsActiveAndEnabled()) fn(c);
-        }
-    };
-
-    each([&](Component* c) {
-        if (!c->started_) {
-            c->started_ = true;
-            Guarded("Start", [&] { c->Start(); });
-        }
+    // Only components that may be active are walked (most are on hidden screens), and
+    // components made during this frame wait for the next one.
+    EachLive([&](Component* c) {
+        if (c->started_) return;
+        c->started_ = true;
+        Guarded("Start", [&] { c->Start(); });
     });
 
     input_.BeginFrame();
@@ -154,15 +187,15 @@ void World::Frame(float dt) {
     while (fixedAccumulator_ + 1e-9 >= step && ticks < config_.MaxFixedTicksPerFrame) {
         fixedAccumulator_ -= step;
         ++ticks;
-        each([&](Component* c) {
-            if (c->started_)
+        EachLive([&](Component* c) {
+            if (c->started_ && !c->noFixedUpdate_)
                 Guarded("FixedUpdate", [&] { c->FixedUpdate(static_cast<float>(step)); });
         });
     }
     if (fixedAccumulator_ >= step) fixedAccumulator_ = std::fmod(fixedAccumulator_, step);
 
-    each([&](Component* c) {
-        if (c->started_) Guarded("Update", [&] { c->Update(dt); });
+    EachLive([&](Component* c) {
+        if (c->started_ && !c->noUpdate_) Guarded("Update", [&] { c->Update(dt); });
     });
 
     routines_.Step(frame_, dt);

@@ -118,6 +118,11 @@ class World {
     friend class Component;
     void Register(Component* c);
     void MarkDestroyed(Object* o);
+    // A component comes into live_ or leaves it.
+    void Wake(Component* c);
+    void Sleep(Component* c);
+    template <class F>
+    void EachLive(F&& call);
     void FlushDestroyed();
     void RemoveRoot(Object* o);
     void NotifyLifecycle(const char* what, void (Component::*notify)());
@@ -128,6 +133,10 @@ class World {
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    // Creation order: every component that is or may be active and enabled (notified of it,
+    // or on an object being destroyed); the frame's passes walk these only.
+    std::vector<Component*> live_;
+    uint64_t serials_ = 0;
     std::vector<Object*> pendingDestroy_;
     RoutineScheduler routines_;
     TweenSystem tweens_;

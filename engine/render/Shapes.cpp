@@ -90,6 +90,87 @@ MeshRef HexPlate(float radius, float thickness) {
     return b.Done();
 }
 
+namespace {
+
+// A ring of n corners in the x-y plane at depth z.
+std::vector<uint32_t> RingZ(Builder& b, int n, float radius, float z, float phase = 0) {
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < n; ++i) {
+        const float a = phase + 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        ids.push_back(b.Add({radius * std::cos(a), radius * std::sin(a), z}));
+    }
+    return ids;
+}
+
+// A fan over a ring in the x-y plane at depth z.
+void CapZ(Builder& b, int slot, const std::vector<uint32_t>& ring, float z, bool front) {
+    const uint32_t c = b.Add({0, 0, z});
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const size_t j = (i + 1) % ring.size();
+        if (front)
+            b.Tri(slot, c, ring[i], ring[j]);
+        else
+            b.Tri(slot, c, ring[j], ring[i]);
+    }
+}
+
+}  // namespace
+
+MeshRef BevelPlate(float radius, float thickness, float bevel, float baseRadius, float baseDepth) {
+    Builder b(2);
+    // The plate's sides and back lie inside the base: the bevel runs down to the base's face.
+    const float baseFace = thickness * 0.5f;
+    const auto face = RingZ(b, 6, radius - bevel, 0);
+    const auto rim = RingZ(b, 6, radius, baseFace);
+    CapZ(b, 0, face, 0, true);
+    b.Band(0, face, rim);
+    const auto baseFront = RingZ(b, 6, baseRadius, baseFace);
+    const auto baseBack = RingZ(b, 6, baseRadius, baseDepth);
+    CapZ(b, 1, baseFront, baseFace, true);
+    b.Band(1, baseFront, baseBack);  // no back: the front always hides it
+    return b.Done();
+}
+
+MeshRef NGonPlate(int sides, float radius, float thickness, float phase) {
+    Builder b(1);
+    const auto front = RingZ(b, sides, radius, 0, phase);
+    const auto back = RingZ(b, sides, radius, thickness, phase);
+    CapZ(b, 0, front, 0, true);
+    b.Band(0, front, back);
+    CapZ(b, 0, back, thickness, false);
+    return b.Done();
+}
+
+MeshRef FlatPolygons(const std::vector<std::vector<Vec2>>& polygons, bool slotEach) {
+    Builder b(slotEach ? static_cast<int>(polygons.size()) : 1);
+    for (size_t k = 0; k < polygons.size(); ++k) {
+        const auto& polygon = polygons[k];
+        if (polygon.size() < 3) continue;
+        const int slot = slotEach ? static_cast<int>(k) : 0;
+        std::vector<uint32_t> ids;
+        for (const Vec2& p : polygon) ids.push_back(b.Add({p.x, p.y, 0}));
+        for (size_t i = 1; i + 1 < ids.size(); ++i) b.Tri(slot, ids[0], ids[i], ids[i + 1]);
+    }
+    return b.Done();
+}
+
+MeshRef BevelBox(float sx, float sy, float sz, float bevel) {
+    Builder b(1);
+    const float x = sx / 2, y = sy / 2, z = sz / 2;
+    auto rect = [&](float hx, float hy, float at) {
+        return std::vector<uint32_t>{b.Add({-hx, -hy, at}), b.Add({hx, -hy, at}),
+                                     b.Add({hx, hy, at}), b.Add({-hx, hy, at})};
+    };
+    const auto face = rect(x - bevel, y - bevel, -z);
+    const auto rim = rect(x, y, -z + bevel * 0.7f);
+    const auto back = rect(x, y, z);
+    b.Quad(0, face[0], face[1], face[2], face[3]);
+    b.Band(0, face, rim);
+    b.Band(0, rim, back);
+    b.Quad(0, back[3], back[2], back[1], back[0]);
+    return b.Done();
+}
+
 MeshRef Box(float sx, float sy, float sz) {
     Builder b(1);
     float x = sx / 2, y = sy / 2, z = sz / 2;

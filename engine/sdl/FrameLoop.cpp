@@ -84,6 +84,8 @@ int FrameLoop::Run(const FrameLoopOptions& options) {
         float dt = options.FixedStep ? 1.f / kDefaultFps
                                      : static_cast<float>(static_cast<double>(start - last) * tick);
         last = start;
+        // A software renderer draws into the window's surface, which a resize replaces.
+        if (window_.Software()) renderer_.SetSurface(window_.Surface());
         world_.Frame(dt);
 
         if (lastFrame && !options.Screenshot.empty()) {
@@ -95,7 +97,8 @@ int FrameLoop::Run(const FrameLoopOptions& options) {
             }
             Log::Info("screenshot written to " + options.Screenshot.string());
         }
-        if (!renderer_.LastDrawSkipped()) SDL_RenderPresent(window_.Renderer());
+        if (!renderer_.LastDrawSkipped())
+            window_.Present(renderer_.LastDrawWhole() ? nullptr : &renderer_.DirtyRects());
         unchanged = renderer_.LastDrawSkipped() ? unchanged + 1 : 0;
         if (unchanged >= 2 && !options.FixedStep && options.IdleWaitSeconds > 0) {
             // Idle: an input event wakes the loop at once; timers and routines are polled every
@@ -104,11 +107,14 @@ int FrameLoop::Run(const FrameLoopOptions& options) {
             continue;
         }
 
-        // Without vsync (or when nothing was presented) wait out the rest of the frame.
-        if (!window_.HasVsync() || renderer_.LastDrawSkipped()) {
-            int fps = world_.TargetFrameRate() > 0 ? world_.TargetFrameRate() : kDefaultFps;
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
-            double wait = 1.0 / fps - spent;
+        // Without vsync (or when nothing was presented) wait out the rest of the frame. With
+        // vsync a present waits for the display; one that came back well early (a vsync the
+        // driver only claims, as a software GL's) is waited out as well.
+        const int fps = world_.TargetFrameRate() > 0 ? world_.TargetFrameRate() : kDefaultFps;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
+        const bool waited = window_.HasVsync() && !renderer_.LastDrawSkipped();
+        if (!waited || spent < 0.75 / fps) {
+            const double wait = 1.0 / fps - spent;
             if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
         }
     }

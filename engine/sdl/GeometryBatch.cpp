@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/sdl/AreaShrink.h"
 #include "engine/sdl/MeshProjector.h"
 #include "engine/sdl/PixelFill.h"
 
@@ -169,15 +170,18 @@ bool GeometryBatch::TryBlit(const SDL_FPoint c[4], const SDL_FPoint uv[4], const
         src.h = std::max(src.h, 1);
     }
     SDL_Color color = ToSdlColor(tint);
-    if (color.a == 255 && OpaqueWhite(src) && Unclipped(Truncated(dst))) {
+    // Edges rounded to whole pixels on every path, so that pieces meeting in floats (a
+    // panel's slices at a fractional scale) meet without a gap or an overlap.
+    const SDL_Rect to = Snapped(dst);
+    if (color.a == 255 && OpaqueWhite(src) && Unclipped(to)) {
         // A plain colour: blending an opaque white texel tinted gives the tint.
-        if (FillDirect(Truncated(dst), color)) {
+        if (FillDirect(to, color)) {
             ++drawn_;
             return true;
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_RenderFillRect(renderer_, &to);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         ++drawn_;
         return true;
@@ -194,7 +198,7 @@ bool GeometryBatch::TryBlit(const SDL_FPoint c[4], const SDL_FPoint uv[4], const
     }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyF(renderer_, texture, part, &dst);
+    SDL_RenderCopy(renderer_, texture, part, &to);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     ++drawn_;
@@ -224,9 +228,10 @@ bool GeometryBatch::OpaqueWhite(const SDL_Rect& src) const {
     return p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255;
 }
 
-SDL_Rect GeometryBatch::Truncated(const SDL_FRect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-            static_cast<int>(r.h)};
+SDL_Rect GeometryBatch::Snapped(const SDL_FRect& r) {
+    auto nearest = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+    const int x0 = nearest(r.x), y0 = nearest(r.y);
+    return {x0, y0, nearest(r.x + r.w) - x0, nearest(r.y + r.h) - y0};
 }
 
 bool GeometryBatch::Unclipped(const SDL_Rect& rect) const {
@@ -240,7 +245,14 @@ bool GeometryBatch::Unclipped(const SDL_Rect& rect) const {
 }
 
 void GeometryBatch::SetTargetSurface(SDL_Surface* surface) {
-    target_ = surface && surface->format->format == SDL_PIXELFORMAT_RGBA32 ? surface : nullptr;
+    target_ = nullptr;
+    if (surface == nullptr) return;
+    const Uint32 format = surface->format->format;
+    // Bytes R, G, B, A in memory, or B, G, R and alpha (or unused) as a window's surface has.
+    const bool bgra = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+                      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+    if (format == SDL_PIXELFORMAT_RGBA32 || bgra) target_ = surface;
+    targetBgra_ = bgra;
 }
 
 bool GeometryBatch::FillDirect(const SDL_Rect& rect, SDL_Color color) {
@@ -262,7 +274,7 @@ bool GeometryBatch::BlendDirect(const SDL_Rect& part, const SDL_FRect& dst, SDL_
     SDL_Rect src;
     const SDL_Rect whole{0, 0, pixelsW_, pixelsH_};
     if (!SDL_IntersectRect(&part, &whole, &src)) return false;
-    const SDL_Rect to = Truncated(dst);
+    const SDL_Rect to = Snapped(dst);
     if (!Unclipped(to)) return false;
     const Stretched* copy = nullptr;
     if (to.w != src.w || to.h != src.h) {
@@ -274,16 +286,27 @@ bool GeometryBatch::BlendDirect(const SDL_Rect& part, const SDL_FRect& dst, SDL_
     if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) return false;
     uint8_t* out = static_cast<uint8_t*>(target_->pixels) +
                    static_cast<ptrdiff_t>(to.y) * target_->pitch + static_cast<ptrdiff_t>(to.x) * 4;
+    // The template picks, for each byte of the target in turn, where the source keeps it; the
+    // tint follows the target's byte order.
+    if (targetBgra_) tint = {tint.b, tint.g, tint.r, tint.a};
     if (copy) {
         // ARGB8888 words: blue in the lowest byte.
         const auto* in = reinterpret_cast<const uint8_t*>(copy->Pixels.data());
-        if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN)
-            Blend<2, 1, 0, 3>(in, copy->Width * 4, out, target_->pitch, to.w, to.h, tint);
-        else
-            Blend<1, 2, 3, 0>(in, copy->Width * 4, out, target_->pitch, to.w, to.h, tint);
+        const int pitch = copy->Width * 4;
+        if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+            if (targetBgra_)
+                Blend<0, 1, 2, 3>(in, pitch, out, target_->pitch, to.w, to.h, tint);
+            else
+                Blend<2, 1, 0, 3>(in, pitch, out, target_->pitch, to.w, to.h, tint);
+        } else {
+            Blend<1, 2, 3, 0>(in, pitch, out, target_->pitch, to.w, to.h, tint);
+        }
     } else {
         const uint8_t* in = pixels_ + (static_cast<size_t>(src.y) * pixelsW_ + src.x) * 4;
-        Blend<0, 1, 2, 3>(in, pixelsW_ * 4, out, target_->pitch, to.w, to.h, tint);
+        if (targetBgra_)
+            Blend<2, 1, 0, 3>(in, pixelsW_ * 4, out, target_->pitch, to.w, to.h, tint);
+        else
+            Blend<0, 1, 2, 3>(in, pixelsW_ * 4, out, target_->pitch, to.w, to.h, tint);
     }
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
     return true;
@@ -295,13 +318,14 @@ const GeometryBatch::Stretched* GeometryBatch::StretchedCopy(const SDL_Rect& par
     SDL_Rect src;
     const SDL_Rect whole{0, 0, pixelsW_, pixelsH_};
     if (!SDL_IntersectRect(&part, &whole, &src)) return nullptr;
-    const SDL_Rect to = Truncated(dst);
+    const SDL_Rect to = Snapped(dst);
     if (to.w <= 0 || to.h <= 0 || (to.w == src.w && to.h == src.h) || !Unclipped(to))
         return nullptr;
     StretchKey key{texture_, src.x, src.y, src.w, src.h, to.w, to.h};
     auto it = stretched_.find(key);
     if (it == stretched_.end()) {
-        // The steps SDL takes for a scaled, blended blit, up to the blend itself.
+        // The steps SDL takes for a scaled, blended blit, up to the blend itself; a part shrunk
+        // to less than two thirds is averaged over its area instead.
         SdlSurfacePtr sheet(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_),
                                                                pixelsW_, pixelsH_, 32, pixelsW_ * 4,
                                                                SDL_PIXELFORMAT_RGBA32));
@@ -312,9 +336,13 @@ const GeometryBatch::Stretched* GeometryBatch::StretchedCopy(const SDL_Rect& par
         if (!sheet || !cut || !wide) return nullptr;
         SDL_SetSurfaceBlendMode(sheet.get(), SDL_BLENDMODE_NONE);
         SDL_Rect origin{0, 0, src.w, src.h};
-        if (SDL_BlitSurface(sheet.get(), &src, cut.get(), &origin) != 0 ||
-            SDL_SoftStretchLinear(cut.get(), nullptr, wide.get(), nullptr) != 0)
+        if (SDL_BlitSurface(sheet.get(), &src, cut.get(), &origin) != 0) return nullptr;
+        if (WantsAreaShrink(src.w, src.h, to.w, to.h)) {
+            ShrinkArea(static_cast<const uint32_t*>(cut->pixels), src.w, src.h, cut->pitch / 4,
+                       static_cast<uint32_t*>(wide->pixels), to.w, to.h, wide->pitch / 4);
+        } else if (SDL_SoftStretchLinear(cut.get(), nullptr, wide.get(), nullptr) != 0) {
             return nullptr;
+        }
         SdlTexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_TEXTUREACCESS_STATIC, to.w, to.h));
         if (!texture || SDL_UpdateTexture(texture.get(), nullptr, wide->pixels, wide->pitch) != 0)

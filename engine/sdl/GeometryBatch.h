@@ -42,8 +42,9 @@ class GeometryBatch {
     // Blits from it that scale are then done from stretched copies made once and kept, which
     // gives the same pixels as SDL stretching the part again in every frame.
     void SetTexturePixels(SDL_Texture* texture, const uint8_t* pixels, int width, int height);
-    // The software renderer's surface (RGBA32 only): unclipped blits from the known pixels are
-    // then blended straight into it, as SDL's blitters blend, without going through SDL.
+    // The software renderer's surface (RGBA32, or a window's ARGB8888 / RGB888): unclipped
+    // blits from the known pixels are then blended straight into it, as SDL's blitters blend,
+    // without going through SDL.
     void SetTargetSurface(SDL_Surface* surface);
     // Stretched copies not used for a while are let go.
     void EndFrame();
@@ -76,8 +77,8 @@ class GeometryBatch {
     bool Unclipped(const SDL_Rect& rect) const;
     // Whether `src` is one opaque white texel of the known pixels.
     bool OpaqueWhite(const SDL_Rect& src) const;
-    // Where the software renderer puts a blit or fill: the corner and size truncated.
-    static SDL_Rect Truncated(const SDL_FRect& r);
+    // Where a blit or fill goes: the rectangle's edges rounded to the nearest whole pixels.
+    static SDL_Rect Snapped(const SDL_FRect& r);
 
     SDL_Texture* texture_ = nullptr;
     bool blend_ = true;
@@ -87,6 +88,7 @@ class GeometryBatch {
     std::vector<int> indices_;
     size_t drawn_ = 0;
     SDL_Surface* target_ = nullptr;
+    bool targetBgra_ = false;  // the target's bytes run B, G, R, A
     SDL_Texture* pixelsOf_ = nullptr;
     const uint8_t* pixels_ = nullptr;
     int pixelsW_ = 0, pixelsH_ = 0;

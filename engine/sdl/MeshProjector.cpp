@@ -9,6 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/AboveUi.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/sdl/Shading.h"
 
@@ -57,8 +58,10 @@ uint32_t OrderedBits(float f) {
 }  // namespace
 
 void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
-                            std::vector<ScreenFace>& out) {
+                            std::vector<ScreenFace>& out, std::vector<ScreenFace>* aboveUi) {
     out.clear();
+    if (aboveUi != nullptr) aboveUi->clear();
+    hullAboveUi_.clear();
     faces_.clear();
     keys_.clear();
     hulls_.clear();
@@ -80,14 +83,17 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
     visited_ = 0;
     reordered_ = false;
     Mat4 worldToCamera = Mat4::TRS(eye.Position(), eye.Rotation(), Vec3::One()).InverseAffine();
-    for (const Object* root : world.Roots()) Walk(*root, worldToCamera);
+    worldToCamera_ = worldToCamera;
+    for (const Object* root : world.Roots()) Walk(*root, worldToCamera, false);
 
     SortKeys();
     out.reserve(keys_.size());
     for (uint64_t key : keys_) {
         const Placed& placed = faces_[static_cast<uint32_t>(key)];
-        out.push_back(*placed.Face);
-        out.back().Mesh = placed.Mesh;
+        std::vector<ScreenFace>& to =
+            aboveUi != nullptr && hullAboveUi_[placed.Mesh] ? *aboveUi : out;
+        to.push_back(*placed.Face);
+        to.back().Mesh = placed.Mesh;
     }
     // Every renderer met sits below visited_; the rest were not met and go.
     if (cache_.size() > visited_) {
@@ -98,6 +104,34 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
         where_.clear();
         for (size_t i = 0; i < cache_.size(); ++i) where_[cache_[i].Renderer] = i;
     }
+}
+
+Vec3 MeshProjector::ToOutput(const Vec3& world) const {
+    const Vec3 p = worldToCamera_.MultiplyPoint(world);
+    return {centreX_ + p.x * scale_, centreY_ - p.y * scale_, p.z};
+}
+
+bool MeshProjector::Covers(float x, float y, float depth) const {
+    auto inside = [x, y](const ScreenFace& f) {
+        float turn = 0;
+        for (uint32_t i = 0, j = f.Count - 1; i < f.Count; j = i++) {
+            const float c = (f.X[i] - f.X[j]) * (y - f.Y[j]) - (f.Y[i] - f.Y[j]) * (x - f.X[j]);
+            if (c == 0) continue;
+            if (turn == 0) turn = c;
+            if ((c > 0) != (turn > 0)) return false;
+        }
+        return turn != 0;
+    };
+    for (size_t m = 0; m < visited_ && m < cache_.size(); ++m) {
+        const Projected& p = cache_[m];
+        if (p.Frame != frame_ || p.Faces.empty() || x < p.MinX || x > p.MaxX || y < p.MinY ||
+            y > p.MaxY)
+            continue;
+        // By where the faces are, not where a bias sorts them.
+        for (size_t i = 0; i < p.Faces.size(); ++i)
+            if (p.Depths[i] + p.DepthBias < depth && inside(p.Faces[i])) return true;
+    }
+    return false;
 }
 
 MeshProjector::Projected& MeshProjector::CacheFor(const MeshRenderer& renderer) {
@@ -147,19 +181,44 @@ void MeshProjector::SortKeys() {
     if (from != &keys_) keys_.swap(sortScratch_);
 }
 
-void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera) {
+void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera, bool aboveUi) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    Mat4 toCamera = parentToCamera *
-                    Mat4::TRS(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+    // One look at each component (the casts cost): its renderers, and whether it goes over
+    // the UI, which holds for all of its renderers wherever the AboveUi sits among them.
+    constexpr size_t kKept = 4;
+    const MeshRenderer* renderers[kKept];
+    size_t count = 0;
+    bool more = false;
     for (const auto& component : object.Components()) {
-        auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
-        if (renderer && renderer->Enabled() && renderer->Visible && renderer->MeshData)
-            AddMesh(*renderer, toCamera);
+        if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+            if (count < kKept)
+                renderers[count++] = renderer;
+            else
+                more = true;
+        } else if (!aboveUi && component->Enabled() &&
+                   dynamic_cast<const AboveUi*>(component.get()) != nullptr) {
+            aboveUi = true;
+        }
     }
-    for (const Object* child : object.Children()) Walk(*child, toCamera);
+    // A leaf with nothing to draw (most of the UI) needs no transform.
+    if (count == 0 && object.Children().empty()) return;
+    const Mat4 toCamera = parentToCamera * Mat4::TRS(object.LocalPosition(), object.LocalRotation(),
+                                                     object.LocalScale());
+    auto add = [&](const MeshRenderer* renderer) {
+        if (renderer->Enabled() && renderer->Visible && renderer->MeshData)
+            AddMesh(*renderer, toCamera, aboveUi);
+    };
+    for (size_t i = 0; i < count; ++i) add(renderers[i]);
+    if (more) {
+        size_t seen = 0;
+        for (const auto& component : object.Components())
+            if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get()))
+                if (seen++ >= kKept) add(renderer);
+    }
+    for (const Object* child : object.Children()) Walk(*child, toCamera, aboveUi);
 }
 
-void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) {
+void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera, bool aboveUi) {
     const Mesh& mesh = *renderer.MeshData;
     if (mesh.Positions.empty()) return;
     looks_.assign(mesh.SubMeshes.size(), Look{});
@@ -171,10 +230,12 @@ void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) 
     }
     Projected& p = CacheFor(renderer);
     if (p.Frame == 0 || p.Source != renderer.MeshData ||
-        std::memcmp(&p.ToCamera, &toCamera, sizeof toCamera) != 0 || p.Looks != looks_) {
+        std::memcmp(&p.ToCamera, &toCamera, sizeof toCamera) != 0 || p.Looks != looks_ ||
+        p.DepthBias != renderer.DepthBias) {
         p.Source = renderer.MeshData;
         p.ToCamera = toCamera;
         p.Looks = looks_;
+        p.DepthBias = renderer.DepthBias;
         ProjectMesh(mesh, toCamera, p);
     }
     p.Frame = frame_;
@@ -190,6 +251,7 @@ void MeshProjector::AddMesh(const MeshRenderer& renderer, const Mat4& toCamera) 
                     static_cast<uint32_t>(p.Hull.size())};
     hullPoints_.insert(hullPoints_.end(), p.Hull.begin(), p.Hull.end());
     hulls_.push_back(hull);
+    hullAboveUi_.push_back(aboveUi);
 }
 
 void MeshProjector::ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projected& out) {
@@ -237,13 +299,22 @@ void MeshProjector::ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projecte
             k.Face.Fill = ShadeFace(look.Base, normal, look.Emission);
             k.Normal = normal.Normalized();
             k.Plane = Dot(k.Normal, a);
-            k.Depth = mid.z;
+            k.Depth = mid.z - out.DepthBias;
             k.Area = std::abs(area) / 2;
             kept_.push_back(k);
         }
         JoinFaces(out);
     }
-    if (!out.Faces.empty()) BuildHull(out.Hull);
+    if (out.Faces.empty()) return;
+    BuildHull(out.Hull);
+    out.MinX = out.MaxX = out.Hull[0].x;
+    out.MinY = out.MaxY = out.Hull[0].y;
+    for (const Vec2& h : out.Hull) {
+        out.MinX = std::min(out.MinX, h.x - 1);
+        out.MaxX = std::max(out.MaxX, h.x + 1);
+        out.MinY = std::min(out.MinY, h.y - 1);
+        out.MaxY = std::max(out.MaxY, h.y + 1);
+    }
 }
 
 void MeshProjector::JoinFaces(Projected& out) {

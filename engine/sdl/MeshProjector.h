@@ -50,12 +50,21 @@ struct ScreenHull {
 // Faces come in triangle order within a mesh and far faces first.
 class MeshProjector {
   public:
-    // Fills `out` (cleared first). Nothing without a main camera or with an empty output.
-    void Project(World& world, int outputWidth, int outputHeight, std::vector<ScreenFace>& out);
+    // Fills `out` (cleared first). Nothing without a main camera or with an empty output. With
+    // `aboveUi`, the faces of meshes under an enabled AboveUi go there instead (sorted the same
+    // way; their Mesh indices run through the same hulls).
+    void Project(World& world, int outputWidth, int outputHeight, std::vector<ScreenFace>& out,
+                 std::vector<ScreenFace>* aboveUi = nullptr);
 
     // Of the last Project, by ScreenFace::Mesh.
     const std::vector<ScreenHull>& Hulls() const { return hulls_; }
     const std::vector<Vec2>& HullPoints() const { return hullPoints_; }
+
+    // A world point as the last Project saw it: output pixels in x and y, camera depth in z.
+    Vec3 ToOutput(const Vec3& world) const;
+    // Whether a face of the last Project nearer than `depth` covers the output point (x, y):
+    // what lies there at that depth is hidden.
+    bool Covers(float x, float y, float depth) const;
 
   private:
     // What a material slot contributes to the picture.
@@ -72,14 +81,16 @@ class MeshProjector {
         MeshRef Source;  // held, so the address cannot come back as another mesh
         Mat4 ToCamera;
         std::vector<Look> Looks;
+        float DepthBias = 0;
         std::vector<ScreenFace> Faces;
         std::vector<float> Depths;  // of each face's centre
         std::vector<Vec2> Hull;
+        float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;  // the hull's bounds
         uint64_t Frame = 0;
     };
 
-    void Walk(const Object& object, const Mat4& parentToCamera);
-    void AddMesh(const MeshRenderer& renderer, const Mat4& toCamera);
+    void Walk(const Object& object, const Mat4& parentToCamera, bool aboveUi);
+    void AddMesh(const MeshRenderer& renderer, const Mat4& toCamera, bool aboveUi);
     void ProjectMesh(const Mesh& mesh, const Mat4& toCamera, Projected& out);
     // One kept triangle of a mesh, before coplanar ones are joined.
     struct Kept {
@@ -95,6 +106,7 @@ class MeshProjector {
     void SortKeys();
 
     float scale_ = 1, centreX_ = 0, centreY_ = 0;
+    Mat4 worldToCamera_;
     uint64_t frame_ = 0;
     // Projections in the order the renderers were met in the last frame, which seldom changes,
     // so a renderer is mostly found where it was; `where_` finds one whose place moved.
@@ -107,6 +119,7 @@ class MeshProjector {
     std::vector<Vec3> cameraSpace_;
     std::vector<Vec2> corners_;
     std::vector<ScreenHull> hulls_;
+    std::vector<bool> hullAboveUi_;  // by hull
     std::vector<Vec2> hullPoints_;
     std::vector<Kept> kept_;
     std::vector<Vec2> joined_, hullScratch_;

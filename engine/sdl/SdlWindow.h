@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/sdl/SdlContext.h"
 
@@ -14,7 +15,9 @@ struct WindowOptions {
 };
 
 // The game's resizable, high-DPI aware window and its renderer: accelerated with vsync where
-// the system has it, SDL's software renderer otherwise.
+// the system has it, SDL's software renderer otherwise, and also where the only OpenGL draws on
+// the CPU (llvmpipe and the like, as under Xvfb): there our own span fill into the window's
+// surface is far cheaper than a software GL.
 class SdlWindow {
   public:
     // Throws std::runtime_error when no window or renderer can be made.
@@ -23,6 +26,12 @@ class SdlWindow {
     SDL_Window* Window() const { return window_.get(); }
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     bool HasVsync() const { return vsync_; }
+    // Whether SDL's software renderer draws into the window's surface.
+    bool Software() const { return software_; }
+    // That surface (null with any other renderer); it changes when the window is resized.
+    SDL_Surface* Surface() const;
+    // Shows what was drawn: all of it, or (software renderer) only these rectangles.
+    void Present(const std::vector<SDL_Rect>* rects = nullptr) const;
     // In window units, the space of mouse coordinates.
     void WindowSize(int& w, int& h) const { SDL_GetWindowSize(window_.get(), &w, &h); }
     // In pixels, what the renderer draws to.
@@ -33,6 +42,7 @@ class SdlWindow {
     SdlWindowPtr window_;
     SdlRendererPtr renderer_;
     bool vsync_ = false;
+    bool software_ = false;
 };
 
 }  // namespace hexolo

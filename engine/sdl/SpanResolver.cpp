@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/sdl/GeometryBatch.h"
 #include "engine/sdl/PixelFill.h"
@@ -25,12 +26,12 @@ int FloorInt(float v) {
     return i - (v < static_cast<float>(i));
 }
 
-// Walks a convex polygon's rows: for each output row whose pixel centre line crosses it, the
+// Walks a convex polygon's rows: for each row of `box` whose pixel centre line crosses it, the
 // first and one-past-last pixel whose centres lie inside, grown by `hair` so that a centre on
 // an edge counts as inside whichever way the rounding goes. Corners should be on whole pixels,
 // so no centre line runs through one. Stops when `row` gives false.
 template <class F>
-void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hair,
+void ForEachPolygonRow(const Vec2* p, size_t n, PixelBox box, float hair,
                        std::vector<PolygonEdge>& edges, F&& row) {
     edges.clear();
     float top = p[0].y, bottom = p[0].y;
@@ -42,8 +43,8 @@ void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hai
         if (a.y > b.y) std::swap(a, b);
         edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
     }
-    int first = std::max(0, CeilInt(top - 0.5f - hair));
-    int last = std::min(height - 1, FloorInt(bottom - 0.5f + hair));
+    int first = std::max(box.Y0, CeilInt(top - 0.5f - hair));
+    int last = std::min(box.Y1 - 1, FloorInt(bottom - 0.5f + hair));
     for (int y = first; y <= last; ++y) {
         float yc = std::clamp(static_cast<float>(y) + 0.5f, top + hair, bottom - hair);
         float lo = 1e30f, hi = -1e30f;
@@ -54,8 +55,8 @@ void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hai
             hi = std::max(hi, x);
         }
         if (lo > hi) continue;
-        int x0 = std::max(0, CeilInt(lo - 0.5f - hair));
-        int x1 = std::min(width, FloorInt(hi - 0.5f + hair) + 1);
+        int x0 = std::max(box.X0, CeilInt(lo - 0.5f - hair));
+        int x1 = std::min(box.X1, FloorInt(hi - 0.5f + hair) + 1);
         if (x0 < x1 && !row(y, x0, x1)) return;
     }
 }
@@ -65,15 +66,15 @@ void ForEachPolygonRow(const Vec2* p, size_t n, int width, int height, float hai
 // chain, so it costs two steps instead of a look at every edge. Gives the same spans as
 // ForEachPolygonRow without a hair; false, having walked nothing, for any other polygon.
 template <class F>
-bool ForEachMonotoneRow(const Vec2* p, uint32_t n, int width, int height, F&& row) {
+bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, F&& row) {
     uint32_t top = 0, bottom = 0;
     for (uint32_t k = 1; k < n; ++k) {
         if (p[k].y < p[top].y) top = k;
         if (p[k].y > p[bottom].y) bottom = k;
     }
-    const int first = std::max(0, CeilInt(p[top].y - 0.5f));
-    const int last = std::min(height - 1, FloorInt(p[bottom].y - 0.5f));
-    if (first > last) return true;  // no row of the output
+    const int first = std::max(box.Y0, CeilInt(p[top].y - 0.5f));
+    const int last = std::min(box.Y1 - 1, FloorInt(p[bottom].y - 0.5f));
+    if (first > last) return true;  // no row of the box
     auto next = [n](uint32_t i) { return i + 1 == n ? 0 : i + 1; };
     auto prev = [n](uint32_t i) { return i == 0 ? n - 1 : i - 1; };
     for (uint32_t i = top; i != bottom; i = next(i))
@@ -103,8 +104,8 @@ bool ForEachMonotoneRow(const Vec2* p, uint32_t n, int width, int height, F&& ro
         const float a = p[left.From].x + (yc - p[left.From].y) * left.Slope;
         const float b = p[right.From].x + (yc - p[right.From].y) * right.Slope;
         const float lo = std::min(a, b), hi = std::max(a, b);
-        int x0 = std::max(0, CeilInt(lo - 0.5f));
-        int x1 = std::min(width, FloorInt(hi - 0.5f) + 1);
+        int x0 = std::max(box.X0, CeilInt(lo - 0.5f));
+        int x1 = std::min(box.X1, FloorInt(hi - 0.5f) + 1);
         if (x0 < x1) row(y, x0, x1);
     }
     return true;
@@ -113,14 +114,13 @@ bool ForEachMonotoneRow(const Vec2* p, uint32_t n, int width, int height, F&& ro
 // The same for a face. Corners are truncated to whole pixels first, as SDL's own triangle
 // fill does, so both fills give the same picture.
 template <class F>
-void ForEachFaceRow(const ScreenFace& f, int width, int height, std::vector<PolygonEdge>& edges,
-                    F&& row) {
+void ForEachFaceRow(const ScreenFace& f, PixelBox box, std::vector<PolygonEdge>& edges, F&& row) {
     Vec2 p[ScreenFace::kMaxCorners];
     const uint32_t n = std::min(f.Count, ScreenFace::kMaxCorners);
     if (n < 3) return;
     for (uint32_t k = 0; k < n; ++k) p[k] = {std::trunc(f.X[k]), std::trunc(f.Y[k])};
-    if (ForEachMonotoneRow(p, n, width, height, row)) return;
-    ForEachPolygonRow(p, n, width, height, 0.f, edges, [&](int y, int x0, int x1) {
+    if (ForEachMonotoneRow(p, n, box, row)) return;
+    ForEachPolygonRow(p, n, box, 0.f, edges, [&](int y, int x0, int x1) {
         row(y, x0, x1);
         return true;
     });
@@ -169,7 +169,7 @@ bool SpanResolver::HullHidden(const ScreenHull& hull, const std::vector<Vec2>& p
     if (hull.Count < 3) return false;
     bool hidden = true;
     constexpr float kHair = 1e-3f;
-    ForEachPolygonRow(&points[hull.First], hull.Count, width_, height_, kHair, edges_,
+    ForEachPolygonRow(&points[hull.First], hull.Count, box_, kHair, edges_,
                       [&](int y, int x0, int x1) {
                           hidden = hidden && Covered(y, x0, x1);
                           return hidden;
@@ -201,6 +201,29 @@ bool SpanResolver::Hidden(const ScreenHull& hull, const std::vector<Vec2>& point
     return true;
 }
 
+// Calls emit(x0, x1) for each run of open bits of `row` in [x0, x1), runs that meet across
+// words joined; with kCover the bits walked are set as well.
+template <bool kCover, class Word, class F>
+void WalkOpen(Word* row, int x0, int x1, F&& emit) {
+    int start = 0, end = -1;  // the gap found so far, not yet emitted
+    for (int w = x0 >> 6, last = (x1 - 1) >> 6; w <= last; ++w) {
+        uint64_t range = BitRange(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
+        uint64_t open = ~row[w] & range;
+        if constexpr (kCover) row[w] |= range;
+        ForEachRun(open, [&](int lo, int hi) {
+            int a = w * 64 + lo, b = w * 64 + hi;
+            if (a == end) {
+                end = b;  // runs on from the last word
+                return;
+            }
+            if (end >= 0) emit(start, end);
+            start = a;
+            end = b;
+        });
+    }
+    if (end >= 0) emit(start, end);
+}
+
 template <class F>
 void SpanResolver::Claim(int row, int x0, int x1, F&& emit) {
     uint64_t* r = Row(row);
@@ -218,29 +241,18 @@ void SpanResolver::Claim(int row, int x0, int x1, F&& emit) {
         if (open == 0) return;
         word &= ~open;  // undone: the general walk below takes the gaps
     }
-    int start = 0, end = -1;  // the gap found so far, not yet emitted
-    for (int w = x0 >> 6, last = (x1 - 1) >> 6; w <= last; ++w) {
-        uint64_t range = BitRange(std::max(x0 - w * 64, 0), std::min(x1 - w * 64, 64));
-        uint64_t open = ~r[w] & range;
-        r[w] |= range;
-        ForEachRun(open, [&](int lo, int hi) {
-            int a = w * 64 + lo, b = w * 64 + hi;
-            if (a == end) {
-                end = b;  // runs on from the last word
-                return;
-            }
-            if (end >= 0) emit(start, end);
-            start = a;
-            end = b;
-        });
-    }
-    if (end >= 0) emit(start, end);
+    WalkOpen<true>(r, x0, x1, emit);
+}
+
+template <class F>
+void SpanResolver::ForEachOpen(int row, int x0, int x1, F&& emit) const {
+    WalkOpen<false>(Row(row), x0, x1, emit);
 }
 
 void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
                            const std::vector<ScreenHull>& hulls,
                            const std::vector<Vec2>& hullPoints, int width, int height,
-                           const PixelTarget* target) {
+                           const PixelTarget* target, const SDL_Rect* clip) {
     // Colours of past frames are forgotten now and then, so the table does not grow for ever.
     if (opaque_.size() > 4096) {
         opaque_.clear();
@@ -249,10 +261,18 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
     }
     for (auto& group : opaque_) group.Spans.clear();
     translucent_.clear();
+    blends_.clear();
+    blendRows_.clear();
     spanCount_ = 0;
     if (width <= 0 || height <= 0) return;
     width_ = width;
     height_ = height;
+    box_ = {0, 0, width, height};
+    if (clip != nullptr) {
+        box_ = {std::max(0, clip->x), std::max(0, clip->y), std::min(width, clip->x + clip->w),
+                std::min(height, clip->y + clip->h)};
+        if (box_.X0 >= box_.X1 || box_.Y0 >= box_.Y1) return;
+    }
     words_ = (static_cast<size_t>(width) + 63) / 64;
     covered_.assign(words_ * static_cast<size_t>(height), 0);
     meshes_.assign(hulls.size(), Seen::Unknown);
@@ -269,10 +289,16 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             if (seen == Seen::Hidden) continue;
         }
         if (f.Fill.a < 1) {
-            bool shows = false;
-            ForEachFaceRow(f, width, height, edges_,
-                           [&](int y, int x0, int x1) { shows = shows || !Covered(y, x0, x1); });
-            if (shows) translucent_.push_back(f);
+            // Covers nothing; what of it no nearer opaque face hides is blended in later.
+            const auto first = static_cast<uint32_t>(blendRows_.size());
+            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
+                ForEachOpen(y, x0, x1, [&](int a, int b) { blendRows_.push_back({a, y, b - a}); });
+            });
+            const auto count = static_cast<uint32_t>(blendRows_.size()) - first;
+            if (count > 0) {
+                translucent_.push_back(f);
+                blends_.push_back({f.Fill, first, count});
+            }
             continue;
         }
         uint32_t key = Key(f.Fill);
@@ -291,7 +317,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             }
             const uint32_t pixel = group.Pixel;
             size_t spans = 0;
-            ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
+            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
                 uint32_t* out = target->Pixels + static_cast<size_t>(y) * target->Stride;
                 Claim(y, x0, x1, [&](int a, int b) {
                     FillPixels(out + a, b - a, pixel);
@@ -301,7 +327,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             spanCount_ += spans;
         } else {
             auto& spans = group.Spans;
-            ForEachFaceRow(f, width, height, edges_, [&](int y, int x0, int x1) {
+            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
                 Claim(y, x0, x1, [&](int a, int b) { spans.push_back({a, y, b - a}); });
             });
         }
@@ -309,20 +335,58 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
     if (!target)
         for (const auto& group : opaque_) spanCount_ += group.Spans.size();
     std::reverse(translucent_.begin(), translucent_.end());
-    if (target && target->Background) FillUncovered(*target, *target->Background);
+    std::reverse(blends_.begin(), blends_.end());
+    if (target && (target->Background || target->BackgroundImage)) FillUncovered(*target);
+    if (target) BlendTranslucent(*target);
 }
 
-void SpanResolver::FillUncovered(const PixelTarget& target, const Color& color) const {
-    SDL_Color c = ToSdlColor(color);
-    const uint32_t pixel = SDL_MapRGBA(target.Format, c.r, c.g, c.b, 255);
-    for (int y = 0; y < height_; ++y) {
+void SpanResolver::BlendTranslucent(const PixelTarget& target) const {
+    const SDL_PixelFormat* f = target.Format;
+    // Spans are blended byte by byte, which needs 8-bit channels.
+    if (f->BytesPerPixel != 4 || f->Rloss != 0 || f->Gloss != 0 || f->Bloss != 0) return;
+    for (const BlendSpans& part : blends_) {
+        const SDL_Color c = ToSdlColor(part.Fill);
+        // As SDL blends: colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a). The
+        // colour laid out as a pixel gives each byte its channel (an unused byte takes 255).
+        const uint32_t pixel =
+            SDL_MapRGBA(f, c.r, c.g, c.b, 255) | ~(f->Rmask | f->Gmask | f->Bmask);
+        uint16_t src[4];
+        for (int k = 0; k < 4; ++k) {
+            uint8_t byte;
+            std::memcpy(&byte, reinterpret_cast<const uint8_t*>(&pixel) + k, 1);
+            src[k] = static_cast<uint16_t>(byte * c.a);
+        }
+        const auto keep = static_cast<uint16_t>(255 - c.a);
+        for (uint32_t i = part.First; i < part.First + part.Count; ++i) {
+            const PixelSpan& s = blendRows_[i];
+            BlendPixels(target.Pixels + static_cast<size_t>(s.Y) * target.Stride + s.X, s.W, src,
+                        keep);
+        }
+    }
+}
+
+void SpanResolver::FillUncovered(const PixelTarget& target) const {
+    uint32_t pixel = 0;
+    if (target.Background != nullptr) {
+        SDL_Color c = ToSdlColor(*target.Background);
+        pixel = SDL_MapRGBA(target.Format, c.r, c.g, c.b, 255);
+    }
+    const uint32_t* image = target.BackgroundImage;
+    for (int y = box_.Y0; y < box_.Y1; ++y) {
         const uint64_t* r = Row(y);
         uint32_t* out = target.Pixels + static_cast<size_t>(y) * target.Stride;
-        for (size_t w = 0; w < words_; ++w) {
-            uint64_t open = ~r[w];
-            const int base = static_cast<int>(w) * 64;
-            if (base + 64 > width_) open &= BitRange(0, width_ - base);
-            ForEachRun(open, [&](int lo, int hi) { FillPixels(out + base + lo, hi - lo, pixel); });
+        const uint32_t* from = image ? image + static_cast<size_t>(y) * width_ : nullptr;
+        for (int w = box_.X0 >> 6, last = (box_.X1 - 1) >> 6; w <= last; ++w) {
+            const int base = w * 64;
+            const uint64_t open =
+                ~r[w] & BitRange(std::max(box_.X0 - base, 0), std::min(box_.X1 - base, 64));
+            ForEachRun(open, [&](int lo, int hi) {
+                if (from)
+                    std::memcpy(out + base + lo, from + base + lo,
+                                static_cast<size_t>(hi - lo) * sizeof(uint32_t));
+                else
+                    FillPixels(out + base + lo, hi - lo, pixel);
+            });
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/sdl/MeshProjector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleEmitter.h"
 
@@ -15,19 +16,15 @@ namespace hexolo {
 
 namespace {
 
-uint64_t MixBytes(uint64_t h, const void* data, size_t size) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
-    return h;
-}
-
-template <class T>
-uint64_t MixValue(uint64_t h, const T& v) {
-    return MixBytes(h, &v, sizeof v);
-}
-
 uint64_t MixString(uint64_t h, const std::string& s) {
     return MixBytes(MixValue(h, s.size()), s.data(), s.size());
+}
+
+// A rectangle from corner points, rounded out by a pixel either way.
+SDL_Rect BoxAround(float x0, float y0, float x1, float y1) {
+    const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    const int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
+    return {l, t, std::max(0, r - l), std::max(0, b - t)};
 }
 
 float CanvasScale(const UiDrawItem& item) {
@@ -56,8 +53,10 @@ const SpriteFrame& UiPainter::FrameFor(const std::string& sprite) const {
     return f ? *f : atlas_.White();
 }
 
-void UiPainter::Collect(World& world, int outputWidth, int outputHeight) {
+void UiPainter::Collect(World& world, int outputWidth, int outputHeight,
+                        const MeshProjector* meshes) {
     world_ = &world;
+    meshes_ = meshes;
     outW_ = static_cast<float>(outputWidth);
     outH_ = static_cast<float>(outputHeight);
     scaleX_ = outW_ / static_cast<float>(std::max(1, world.ScreenWidth()));
@@ -88,6 +87,10 @@ void UiPainter::Collect(World& world, int outputWidth, int outputHeight) {
 void UiPainter::CollectLabel(World& world, const WorldLabel& label) {
     Camera* camera = world.MainCamera();
     if (camera == nullptr || label.Text.empty() || camera->OrthographicSize <= 0) return;
+    if (meshes_ != nullptr) {
+        const Vec3 at = meshes_->ToOutput(label.Owner().Position());
+        if (meshes_->Covers(at.x, at.y, at.z)) return;
+    }
     const Vec3 s = camera->WorldToScreenPoint(label.Owner().Position());
     // Font size in the world's screen pixels, which the draw items use.
     const float pixelsPerUnit =
@@ -131,27 +134,75 @@ void UiPainter::CollectParticles(World& world, const Object& object) {
     for (const Object* child : object.Children()) CollectParticles(world, *child);
 }
 
-uint64_t UiPainter::Hash(uint64_t h) const {
+SDL_Rect UiPainter::Bounds(const UiDrawItem& item) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto widen = [&](SDL_FPoint p) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    };
+    for (const Vec2 c : item.Corners) widen(ToOutput(c));
+    for (const UiVertex& v : item.Fan) widen(ToOutput(v.Position));
+    if (item.Type == UiDrawItem::Kind::Text && item.Rotation == 0) {
+        // Text is drawn at its own size from the box's left edge, centred on it vertically.
+        const TextTextures::Entry e =
+            text_.Get(item.Text, measurer_.DrawnSize(item.FontSize), item.Bold);
+        const SDL_FPoint topLeft = ToOutput({item.Rect.X, item.Rect.YMax()});
+        const float top = topLeft.y + (item.Rect.Height * scaleY_ - static_cast<float>(e.H)) / 2;
+        widen({std::round(topLeft.x), std::round(top)});
+        widen({std::round(topLeft.x) + static_cast<float>(e.W),
+               std::round(top) + static_cast<float>(e.H)});
+    }
+    SDL_Rect box = BoxAround(x0, y0, x1, y1);
+    if (item.Clipped) {
+        const SDL_FPoint a = ToOutput({item.Clip.X, item.Clip.YMax()});
+        const SDL_FPoint b = ToOutput({item.Clip.XMax(), item.Clip.Y});
+        const SDL_Rect clip = BoxAround(a.x, a.y, b.x, b.y);
+        if (!SDL_IntersectRect(&box, &clip, &box)) box = {0, 0, 0, 0};
+    }
+    return box;
+}
+
+SDL_Rect UiPainter::Bounds(const Sprite2D& p) {
+    const float h = p.Size / 2;
+    return BoxAround(p.Centre.x - h, p.Centre.y - h, p.Centre.x + h, p.Centre.y + h);
+}
+
+void UiPainter::AddElements(std::vector<DrawnElement>& out) {
+    bounds_.clear();
     for (const UiDrawItem& item : items_) {
+        uint64_t h = 0xcbf29ce484222325ull;
         h = MixValue(h, item.Type);
         h = MixValue(h, item.Corners);
         h = MixValue(h, item.Tint);
         h = MixValue(h, item.UvMin);
         h = MixValue(h, item.UvMax);
+        h = MixValue(h, item.Fill);
+        h = MixValue(h, item.FillAmount);
+        h = MixValue(h, item.Rotation);
         h = MixString(h, item.Sprite);
         h = MixString(h, item.Text);
         h = MixValue(h, item.FontSize);
+        h = MixValue(h, item.Bold);
         h = MixValue(h, item.Clipped);
         h = MixValue(h, item.Clip);
         for (const UiVertex& v : item.Fan) h = MixValue(h, v);
+        bounds_.push_back(Bounds(item));
+        out.push_back({h, bounds_.back()});
     }
     for (const auto* list : {&worldParticles_, &canvasParticles_})
         for (const Sprite2D& p : *list) {
-            h = MixValue(h, p.Centre);
+            uint64_t h = MixValue(0xcbf29ce484222325ull, p.Centre);
             h = MixValue(h, p.Size);
             h = MixValue(h, p.Tint);
+            h = MixValue(h, p.Frame);
+            out.push_back({h, Bounds(p)});
         }
-    return h;
+}
+
+bool UiPainter::InFrame(const SDL_Rect& box) const {
+    return frame_ == nullptr || SDL_HasIntersection(&box, frame_);
 }
 
 void UiPainter::SetClip(GeometryBatch& batch, const UiDrawItem* item) {
@@ -164,6 +215,14 @@ void UiPainter::SetClip(GeometryBatch& batch, const UiDrawItem* item) {
                 static_cast<int>(std::ceil(bottomRight.x - topLeft.x)),
                 static_cast<int>(std::ceil(bottomRight.y - topLeft.y))};
     }
+    // Within the part of the output being painted.
+    if (frame_ != nullptr) {
+        if (!want)
+            rect = *frame_;
+        else if (!SDL_IntersectRect(&rect, frame_, &rect))
+            rect = {frame_->x, frame_->y, 0, 0};
+        want = true;
+    }
     if (want == clipped_ && (!want || std::memcmp(&rect, &clip_, sizeof rect) == 0)) return;
     batch.Flush();
     clipped_ = want;
@@ -171,10 +230,14 @@ void UiPainter::SetClip(GeometryBatch& batch, const UiDrawItem* item) {
     SDL_RenderSetClipRect(renderer_, want ? &clip_ : nullptr);
 }
 
-void UiPainter::Paint(GeometryBatch& batch) {
+void UiPainter::Paint(GeometryBatch& batch, const SDL_Rect* frame) {
+    frame_ = frame;
+    clipped_ = frame != nullptr;  // the caller clipped the renderer to the frame
+    if (frame != nullptr) clip_ = *frame;
     auto paintSprites = [&](const std::vector<Sprite2D>& sprites) {
         batch.SetTexture(atlas_.Texture());
         for (const Sprite2D& p : sprites) {
+            if (!InFrame(Bounds(p))) continue;
             float h = p.Size / 2;
             PixelRect dst{p.Centre.x - h, p.Centre.y - h, p.Size, p.Size};
             const SpriteFrame& f = *p.Frame;
@@ -183,8 +246,11 @@ void UiPainter::Paint(GeometryBatch& batch) {
             batch.AddQuad(dst, uv, p.Tint);
         }
     };
+    SetClip(batch, nullptr);
     paintSprites(worldParticles_);
-    for (const UiDrawItem& item : items_) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const UiDrawItem& item = items_[i];
+        if (frame_ != nullptr && i < bounds_.size() && !InFrame(bounds_[i])) continue;
         SetClip(batch, &item);
         if (item.Type == UiDrawItem::Kind::Text)
             PaintText(batch, item);
@@ -195,6 +261,8 @@ void UiPainter::Paint(GeometryBatch& batch) {
     }
     SetClip(batch, nullptr);
     paintSprites(canvasParticles_);
+    batch.Flush();
+    frame_ = nullptr;
 }
 
 bool UiPainter::OnScreen(const UiDrawItem& item) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/FrameDiff.h"
 #include "engine/sdl/GeometryBatch.h"
 #include "engine/sdl/SpriteAtlas.h"
 #include "engine/sdl/TtfTextMeasurer.h"
@@ -13,6 +14,7 @@
 namespace hexolo {
 
 class WorldLabel;
+class MeshProjector;
 
 class World;
 class ParticleEmitter;
@@ -27,11 +29,15 @@ class UiPainter {
               FontLibrary& fonts, VectorSpriteCache& vectors);
 
     TtfTextMeasurer& Measurer() { return measurer_; }
-    // Gathers what to draw this frame.
-    void Collect(World& world, int outputWidth, int outputHeight);
-    // Folds everything gathered into a hash, to tell whether the frame changed.
-    uint64_t Hash(uint64_t seed) const;
-    void Paint(GeometryBatch& batch);
+    // Gathers what to draw this frame. Scene labels that a nearer mesh of `meshes` (its last
+    // projection, when given) covers are left out.
+    void Collect(World& world, int outputWidth, int outputHeight,
+                 const MeshProjector* meshes = nullptr);
+    // Everything gathered, in draw order, as elements for telling what changed.
+    void AddElements(std::vector<DrawnElement>& out);
+    // Paints what was gathered; with a `frame` rectangle, only what reaches into it, clipped to
+    // it (AddElements must have run).
+    void Paint(GeometryBatch& batch, const SDL_Rect* frame = nullptr);
 
     const std::vector<UiDrawItem>& Items() const { return items_; }
 
@@ -43,6 +49,10 @@ class UiPainter {
         const SpriteFrame* Frame;
     };
     SDL_FPoint ToOutput(Vec2 screen) const;
+    // The output pixels an item may touch, within its clip.
+    SDL_Rect Bounds(const UiDrawItem& item);
+    static SDL_Rect Bounds(const Sprite2D& sprite);
+    bool InFrame(const SDL_Rect& box) const;
     SDL_FPoint AtlasPoint(const SpriteFrame& f, Vec2 uv) const;
     void CollectParticles(World& world, const Object& object);
     void CollectLabel(World& world, const WorldLabel& label);
@@ -68,8 +78,11 @@ class UiPainter {
     float outW_ = 1, outH_ = 1, scaleX_ = 1, scaleY_ = 1;
     float cameraPixelsPerUnit_ = 1;
     World* world_ = nullptr;
+    const MeshProjector* meshes_ = nullptr;
     bool clipped_ = false;
     SDL_Rect clip_{};
+    const SDL_Rect* frame_ = nullptr;  // the part of the output being painted, when not all
+    std::vector<SDL_Rect> bounds_;     // of items_
 };
 
 }  // namespace hexolo

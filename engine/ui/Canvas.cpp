@@ -42,6 +42,8 @@ void Canvas::UpdateLayout() const {
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
+        // What is switched off is not drawn; anything that reads its layout syncs it first.
+        if (!o->ActiveSelf()) continue;
         if (auto* rt = o->GetComponent<RectTransform>()) rt->SyncSelf();
         for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
             stack.push_back(*it);

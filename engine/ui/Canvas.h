@@ -33,9 +33,9 @@ class Canvas : public Component {
     Vec2 Size() const;        // reference units
     RectTransform* Rect() const;
 
-    // Brings every RectTransform below the canvas up to date (positions follow anchors after a
-    // window resize). Queries do this lazily for their own chain; the renderer and the event
-    // system call it once per pass.
+    // Brings every RectTransform of an active object below the canvas up to date (positions
+    // follow anchors after a window resize). Queries do this lazily for their own chain; the
+    // renderer and the event system call it once per pass.
     void UpdateLayout() const;
 };
 

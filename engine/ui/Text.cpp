@@ -19,7 +19,13 @@ std::vector<PlacedRun> Text::Layout(const TextMeasurer& measurer, float pixelSca
     o.LineSpacing = LineSpacing;
     o.BaseSize = FontSize;
     o.PixelScale = pixelScale;
-    return LayoutText(Lines(), box, o, measurer);
+    LayoutInputs inputs{text_, FontSize, Tint, RichText, box, o, &measurer};
+    if (!hasLayout_ || !(inputs == laidOutFrom_)) {
+        laidOut_ = LayoutText(Lines(), box, o, measurer);
+        laidOutFrom_ = std::move(inputs);
+        hasLayout_ = true;
+    }
+    return laidOut_;
 }
 
 }  // namespace hexolo

@@ -36,7 +36,22 @@ class Text : public Graphic {
     std::vector<PlacedRun> Layout(const TextMeasurer& measurer, float pixelScale = 1) const;
 
   private:
+    // What the last layout was made from: most labels are laid out alike frame after frame.
+    struct LayoutInputs {
+        std::string Text;
+        float FontSize = 0;
+        Color Tint;
+        bool RichText = true;
+        UiRect Box;
+        TextLayoutOptions Options;
+        const TextMeasurer* Measurer = nullptr;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+
     std::string text_;
+    mutable LayoutInputs laidOutFrom_;
+    mutable std::vector<PlacedRun> laidOut_;
+    mutable bool hasLayout_ = false;
 };
 
 }  // namespace hexolo

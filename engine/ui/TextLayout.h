@@ -40,6 +40,7 @@ struct TextLayoutOptions {
     float LineSpacing = 1;
     float BaseSize = 36;   // line height of empty lines
     float PixelScale = 1;  // pixels per layout unit, for measuring at the drawn size
+    bool operator==(const TextLayoutOptions&) const = default;
 };
 
 // Places styled lines in a box: wraps at spaces (a word longer than the line breaks where it

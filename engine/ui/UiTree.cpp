@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -10,8 +11,10 @@ namespace hexolo {
 
 namespace {
 
-// Whether this object is the viewport of a scroll view (on itself or its parent) that clips.
+// Whether this object masks its children, or is the viewport of a scroll view (on itself or
+// its parent) that clips.
 bool ClipsChildren(const Object& o) {
+    if (const RectMask* mask = o.GetComponent<RectMask>(); mask && mask->Enabled()) return true;
     auto clips = [&](const Object* holder) {
         const ScrollRect* s = holder ? holder->GetComponent<ScrollRect>() : nullptr;
         return s && s->Enabled() && s->ClipContent && s->ViewRect() &&

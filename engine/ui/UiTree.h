@@ -14,7 +14,7 @@ struct UiNode {
     Object* Obj = nullptr;
     float Alpha = 1;  // product of the canvas groups above, itself included
     bool BlocksRaycasts = true;
-    bool Clipped = false;  // inside a scroll view's mask
+    bool Clipped = false;  // inside a mask (RectMask, a scroll view's viewport)
     UiRect Clip;
 };
 

@@ -68,7 +68,7 @@ void BuildRewardCell(World& world, CollectionController& collection, Object* con
         int Amount;
         Color Tint;
     };
-    const Kind kinds[] = {{"coin", reward.CoinAdd, kGold},
+    const Kind kinds[] = {{"coin", reward.CoinAdd, Color::White()},
                           {"hammer", reward.HammerAdd, Color::White()},
                           {"swap", reward.HandAdd, Color::White()},
                           {"refresh", reward.SpawnAdd, Color::White()}};

@@ -40,7 +40,7 @@ void BuildFreeCoins(World& world, DailyRewardController& daily, Object* box, Obj
     Object* root = W::Own(card);
     RectTransform* glow = W::Rect(world, "Glow", root, kLeft, {170, 170}, {115, 0});
     W::AddImage(glow, kGold.WithAlpha(0.25f), "circle")->RaycastTarget = false;
-    *freeIcon = &W::Icon(world, root, "coin", 120, {-295, 8}, kGold)->Owner();
+    *freeIcon = &W::Icon(world, root, "coin", 120, {-295, 8})->Owner();
     RectTransform* amount = W::Rect(world, "Amount", root, kLeft, {110, 50}, {115, -78});
     W::AddImage(amount, kPanel)->RaycastTarget = false;
     W::Label(world, W::Own(amount), "+" + std::to_string(DailyRewardController::FreeCoins), 38, {},
@@ -71,9 +71,9 @@ void BuildStep(World& world, DailyRewardController& daily, Object* box, int step
     W::Label(world, W::Own(number), std::to_string(step + 1), 40, {0, 2}, {80, 80}, kGold, true);
 
     const bool coins = reward.Kind == DailyRewardController::RewardKind::Coins;
-    *rewardIcon =
-        &W::Icon(world, root, coins ? "coin" : "heart", 96, {-240, 0}, coins ? kGold : kHeart)
-             ->Owner();
+    *rewardIcon = &W::Icon(world, root, coins ? "coin" : "heart", 96, {-240, 0},
+                           coins ? Color::White() : kHeart)
+                       ->Owner();
     LeftLabel(world, root, std::to_string(reward.Amount) + (coins ? "" : " MIN"), 56, {-20, 18},
               {320, 70}, Color::White(), true);
     LeftLabel(world, root, coins ? "COINS" : "UNLIMITED LIVES", kCaptionSize, {-20, -34}, {320, 44},

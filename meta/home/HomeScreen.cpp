@@ -33,9 +33,8 @@ Object* Pill(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 a
              std::string icon, Text** label, Object** iconObject = nullptr) {
     RectTransform* pill = Rect(world, std::move(name), parent, anchor, size, at);
     AddImage(pill, kPanel);
-    const Color tint = icon == "coin" ? kGold : Color::White();
-    Image* picture = Icon(world, Own(pill), std::move(icon), size.y * 0.8f,
-                          {-size.x / 2 + size.y * 0.5f, 0}, tint);
+    Image* picture =
+        Icon(world, Own(pill), std::move(icon), size.y * 0.8f, {-size.x / 2 + size.y * 0.5f, 0});
     if (iconObject != nullptr) *iconObject = Own(picture);
     *label = Label(world, Own(pill), "0", 42, {size.y * 0.35f, 0}, {size.x - size.y, size.y},
                    Color::White(), true);

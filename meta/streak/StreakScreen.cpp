@@ -101,7 +101,8 @@ void BuildMilestone(World& world, StreakController& streak, Object* row, const S
         if (amount > 0) x += 125;
         return at;
     };
-    item->TextCoin = Chip(world, W::Own(labels), "coin", kGold, data.CoinAdd, place(data.CoinAdd));
+    item->TextCoin =
+        Chip(world, W::Own(labels), "coin", Color::White(), data.CoinAdd, place(data.CoinAdd));
     item->TextHammer = Chip(world, W::Own(labels), "hammer", Color::White(), data.HammerAdd,
                             place(data.HammerAdd));
     item->TextHand =
@@ -199,7 +200,7 @@ void BuildHeader(World& world, StreakController& streak, Object* screen) {
                    "close", 58, [&streak] { streak.OnButtonClose(); });
     RectTransform* coins = W::Rect(world, "Coins", screen, kTopLeft, {230, 84}, {145, -100});
     W::AddImage(coins, kPanel);
-    streak.CoinIcon = &W::Icon(world, W::Own(coins), "coin", 66, {-72, 0}, kGold)->Owner();
+    streak.CoinIcon = &W::Icon(world, W::Own(coins), "coin", 66, {-72, 0})->Owner();
     streak.TextCoin =
         W::Label(world, W::Own(coins), "0", 40, {30, 0}, {150, 70}, Color::White(), true);
 }
@@ -245,7 +246,7 @@ void BuildChestPopup(World& world, StreakController& streak, Object* canvas) {
         *text = W::Label(world, W::Own(slot), "", 40, {0, -82}, {180, 56}, Color::White(), true);
         return W::Own(slot);
     };
-    complete->ItemCoin = reward("ItemCoin", "coin", kGold, -300, &complete->TextCountCoin);
+    complete->ItemCoin = reward("ItemCoin", "coin", Color::White(), -300, &complete->TextCountCoin);
     complete->SkillHammer =
         reward("SkillHammer", "hammer", Color::White(), -100, &complete->TextCountSkillHammer);
     complete->SkillHand =

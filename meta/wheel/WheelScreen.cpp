@@ -75,8 +75,7 @@ void BuildSegment(World& world, WheelSpinController& wheel, Object* disc, int k)
                                   AtClock(centre, kItemRadius));
     item->Owner().SetLocalEulerAngles({0, 0, -centre});
     const bool coins = segment.Kind == Kind::Coins;
-    W::Icon(world, W::Own(item), IconOf(segment.Kind), coins ? 92 : 86, {0, 34},
-            coins ? kGold : Color::White());
+    W::Icon(world, W::Own(item), IconOf(segment.Kind), coins ? 92 : 86, {0, 34}, Color::White());
     W::Label(world, W::Own(item), CaptionOf(segment), 44, {0, -46}, {150, 60}, Color::White(),
              true);
     wheel.ListItemReward.push_back(W::Own(item));

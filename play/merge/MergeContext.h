@@ -20,6 +20,10 @@ class MergeContext {
     // Closed ice and wood cells left on the level.
     virtual int32_t CountIce() const = 0;
     virtual int32_t CountWood() const = 0;
+    // A run of `count` tiles of `colorId` clears from `cell`'s top, `delay` seconds from now
+    // on screen (the data has changed already).
+    virtual void ShowClear(const CellLane& /*cell*/, int32_t /*colorId*/, int32_t /*count*/,
+                           float /*delay*/) {}
 };
 
 }  // namespace hexolo

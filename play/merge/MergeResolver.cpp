@@ -155,6 +155,7 @@ void MergeResolver::ClearTop(CellLane* cell) {
         ColorEat.push_back(top.ColorId);
     } else {
         context_->SetScore(top.CountColor);
+        context_->ShowClear(*cell, top.ColorId, top.CountColor, TimeDelay);
         cell->MoveObjectHexaToFree(static_cast<int32_t>(cell->DataCell.size()) - 1, top.ColorId,
                                    TimeDelay);
     }

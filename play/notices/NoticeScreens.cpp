@@ -64,8 +64,15 @@ void BuildNewBooster(World& world, GameController& game, Object* canvas) {
     booster->TextTitle = title;
     booster->TextDescription = body;
     booster->TextLevel =
-        W::AddText(W::Rect(world, "TextLevel", &booster->Owner(), kCentre, {600, 80}, {0, 340}), "",
+        W::AddText(W::Rect(world, "TextLevel", &booster->Owner(), kCentre, {600, 80}, {0, 495}), "",
                    kHeadingSize);
+    // The booster's own icon on a round badge over the panel's top edge.
+    RectTransform* badge =
+        W::Rect(world, "Badge", &booster->Owner(), kCentre, {190, 190}, {0, 345});
+    W::AddImage(badge, kGold, "circle")->RaycastTarget = false;
+    RectTransform* face = W::Rect(world, "Face", W::Own(badge), kCentre, {164, 164});
+    W::AddImage(face, kButton, "circle")->RaycastTarget = false;
+    booster->ImageIcon = W::AddIcon(world, W::Own(face), "icon_hammer", 110);
     booster->SpritesIcon = {"icon_hammer", "icon_swap", "icon_refresh"};
     ContinueButton(world, &booster->Owner(), [booster] { booster->OnButtonContinue(); });
     booster->Che = W::Blocker(world, canvas, "CheBooster");

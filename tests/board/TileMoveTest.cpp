@@ -155,7 +155,8 @@ TEST_F(TileMoveTest, TrayToBoardGoesStraightFromItsWorldPosition) {
     const Vec3 end = CellLane::GetPositionInLane(0);
     const float along =
         Distance(tile->Owner().LocalPosition(), startLocal) / Distance(end, startLocal);
-    EXPECT_NEAR(along, 0.5f, 0.12f);  // a straight line, half way at half time
+    EXPECT_GT(along, 0.6f);  // eased out: well past half way at half time
+    EXPECT_LT(along, 1.f);
     EXPECT_NEAR(Distance(tile->Owner().LocalPosition(), end) / Distance(end, startLocal), 1 - along,
                 1e-4f);
     StepSeconds(0.1f);

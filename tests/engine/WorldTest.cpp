@@ -219,3 +219,108 @@ TEST_F(WorldFixture, GetComponentSearchesUpAndDown) {
 
 }  // namespace
 }  // namespace hexolo
+
+namespace hexolo {
+namespace {
+
+using testing::WorldFixture;
+
+// Activity is kept per object as it changes; it must always equal the walk up the parents,
+// through activation, reparenting and handlers that change activity themselves.
+bool Walked(const Object* o) {
+    for (; o != nullptr; o = o->Parent())
+        if (!o->ActiveSelf()) return false;
+    return true;
+}
+
+// Switches another object off when its own object comes on.
+class SwitchOff : public Component {
+  public:
+    Object* Other = nullptr;
+    void OnEnable() override {
+        if (Other != nullptr) Other->SetActive(false);
+    }
+};
+
+TEST_F(WorldFixture, ActivityInTheHierarchyFollowsEveryChange) {
+    World& w = world();
+    Object* a = w.CreateObject("A");
+    Object* b = w.CreateObject("B", a);
+    Object* c = w.CreateObject("C", b);
+    Object* d = w.CreateObject("D", c);
+    Object* e = w.CreateObject("E");
+    const std::vector<Object*> all{a, b, c, d, e};
+    auto check = [&](const char* step) {
+        for (const Object* o : all)
+            EXPECT_EQ(o->ActiveInHierarchy(), Walked(o)) << step << " " << o->Name;
+    };
+    check("built");
+    a->SetActive(false);
+    check("a off");
+    c->SetActive(false);
+    a->SetActive(true);
+    check("a on, c off");
+    d->SetParent(e, false);
+    check("d under e");
+    e->SetActive(false);
+    c->SetParent(e, true);
+    check("c under inactive e");
+    c->SetActive(true);
+    e->SetActive(true);
+    check("e on");
+    // A handler that switches a deeper object off while its subtree comes on.
+    e->SetActive(false);
+    c->AddComponent<SwitchOff>()->Other = d;
+    e->SetActive(true);
+    check("handler");
+    EXPECT_FALSE(d->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace hexolo
+
+namespace hexolo {
+namespace {
+
+using testing::WorldFixture;
+
+// Counts its updates; on its first one it may switch another object on or off.
+class Toggler : public Component {
+  public:
+    Object* Target = nullptr;
+    bool TurnOn = false;
+    int Updates = 0;
+    void Update(float) override {
+        if (Updates++ == 0 && Target != nullptr) Target->SetActive(TurnOn);
+    }
+};
+
+// Frames walk only what may be active, yet a component switched on or off by an earlier one
+// within the same pass is treated as a walk over every component would treat it.
+TEST_F(WorldFixture, AnUpdateThatSwitchesALaterComponentTakesEffectInTheSamePass) {
+    World& w = world();
+    Object* first = w.CreateObject("First");
+    Object* later = w.CreateObject("Later");
+    Object* gone = w.CreateObject("Gone");
+    auto* on = first->AddComponent<Toggler>();
+    auto* off = first->AddComponent<Toggler>();
+    auto* woken = later->AddComponent<Toggler>();
+    auto* stopped = gone->AddComponent<Toggler>();
+    Step();  // all start
+    on->Target = later;
+    on->TurnOn = true;
+    off->Target = gone;
+    later->SetActive(false);
+    woken->Updates = 0;
+    const int stoppedBefore = stopped->Updates;
+    on->Updates = off->Updates = 0;
+    Step();
+    EXPECT_EQ(woken->Updates, 1);                // on again before its turn came
+    EXPECT_EQ(stopped->Updates, stoppedBefore);  // off before its turn came
+    Step();
+    EXPECT_EQ(woken->Updates, 2);
+    EXPECT_EQ(stopped->Updates, stoppedBefore);
+}
+
+}  // namespace
+}  // namespace hexolo

@@ -2,9 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "look/FlashButton.h"
 #include "look/MyButton.h"
+#include "look/Palette.h"
+#include "look/Widgets.h"
 #include "tests/support/WorldFixture.h"
 
 namespace hexolo::testing {
@@ -30,6 +34,31 @@ TEST_F(LookWidgetsTest, FlashButtonSweepsThenWaitsAboutTimeWait) {
     EXPECT_LE(flash->wait, 2.5f);
     StepSeconds(1.2f);
     EXPECT_FLOAT_EQ(glint->LocalPosition().x, -100) << "still waiting";
+}
+
+// Between sweeps the glint waits outside its button, where the button's mask hides it; it
+// crosses the whole button during a sweep.
+TEST_F(LookWidgetsTest, AGlintIsHiddenBetweenSweepsAndCrossesTheButtonInOne) {
+    Object* canvas = &Canvas::Create(world())->Owner();
+    Button* button = Widgets::AddButton(world(), "Play", canvas, Look::kCentre, {560, 140}, {},
+                                        "PLAY", Look::kPlay, [] {});
+    Widgets::AddGlint(world(), button, 560);
+    auto* flash = button->Owner().GetComponent<FlashButton>();
+    ASSERT_NE(flash, nullptr);
+    const RectTransform* mask = flash->Flash->Parent()->GetComponent<RectTransform>();
+    const RectTransform* glint = flash->Flash->GetComponent<RectTransform>();
+    auto overlap = [&] {
+        canvas->GetComponent<Canvas>()->UpdateLayout();
+        const UiRect a = mask->ScreenRect(), b = glint->ScreenRect();
+        return std::max(0.f, std::min(a.XMax(), b.XMax()) - std::max(a.X, b.X));
+    };
+    Step();
+    EXPECT_EQ(overlap(), 0.f) << "waiting before the first sweep";
+    StepSeconds(flash->wait + flash->TimeEnd / 2);
+    EXPECT_GT(overlap(), 0.f) << "half way";
+    StepSeconds(flash->TimeEnd / 2 + 0.1f);
+    EXPECT_EQ(overlap(), 0.f) << "waiting again";
+    EXPECT_EQ(button->Owner().FindChild("GlintMask"), flash->Flash->Parent());
 }
 
 TEST_F(LookWidgetsTest, MyButtonLabelSinksWhilePressed) {

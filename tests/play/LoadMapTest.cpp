@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/catalogue/LevelHexa.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "look/MessageBanner.h"
 #include "meta/home/HomeController.h"
@@ -254,6 +255,21 @@ TEST_F(LoadMapTest, BoosterNoticeTextsNameTheLevel) {
     game().ShowLevel(2);
     EXPECT_EQ(notice.TextTitle->GetText(), "HAMMER");
     EXPECT_EQ(notice.TextDescription->GetText(), "Tap any stack to\nclear it");
+}
+
+TEST_F(LoadMapTest, BoosterNoticeShowsTheBoostersIcon) {
+    const std::pair<int32_t, const char*> boosters[] = {
+        {2, "icon_hammer"}, {4, "icon_swap"}, {7, "icon_refresh"}};
+    for (const auto& [level, icon] : boosters) {
+        SCOPED_TRACE(level);
+        game().ShowLevel(level);
+        const Image* image = game().NotifyNewBooster->ImageIcon;
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->Sprite, icon);
+        EXPECT_TRUE(image->Owner().ActiveInHierarchy());
+        game().NotifyNewBooster->OnButtonContinue();
+        StepSeconds(0.5f);
+    }
 }
 
 TEST_F(LoadMapTest, GoalNoticeLeadsToTheInGameScreen) {

@@ -8,10 +8,14 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/AboveUi.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shapes.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SampleScene.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/Shading.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/WorldFixture.h"
@@ -105,12 +109,13 @@ TEST_P(GoldenImageTest, StackTopsShowTheirTileColour) {
         Object* tile = scene.TopTiles[i];
         if (tile->Parent() == scene.FlippingTile->Parent()) continue;
         Vec3 topCentre = tile->TransformPoint({0, 0.11f, 0});
-        // The board leans back, so a top is lit a little more than head-on.
+        // The board leans back, so a top is lit a little more than head-on: it catches some
+        // highlight, but keeps its colour.
         Object& eye = *scene.Camera;
         Vec3 normal = eye.Rotation().Inverse().Rotate(tile->TransformDirection(Vec3::Up()));
         Color expected = ShadeFace(colors[scene.TopColors[i]], normal, 0);
         EXPECT_THAT(AtWorld(topCentre), IsColor(expected, 2)) << "stack " << i;
-        EXPECT_THAT(AtWorld(topCentre), IsColor(colors[scene.TopColors[i]], 30)) << "stack " << i;
+        EXPECT_THAT(AtWorld(topCentre), IsColor(colors[scene.TopColors[i]], 40)) << "stack " << i;
     }
 }
 
@@ -188,6 +193,65 @@ TEST_P(GoldenImageTest, UnchangedFramesAreSkippedWhenAsked) {
     renderer->ForceRedraw();
     Step();
     EXPECT_FALSE(renderer->LastDrawSkipped());
+}
+
+// Two images that meet at a fractional pixel meet on screen too: no gap, on every path.
+TEST_P(GoldenImageTest, ImagesThatMeetBetweenPixelsLeaveNoGap) {
+    Object* canvas = world().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    const Color green = Color::FromHex(0x22cc44);
+    for (float left : {101.f, 302.f}) {  // reference units: 50.5 and 151 output pixels
+        RectTransform* rect = RectTransform::Create(world(), "Piece", canvas);
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->Pivot = {0, 0};
+        rect->SetSize({201, 60});
+        rect->SetAnchoredPosition({left, 700});
+        rect->Owner().AddComponent<Image>(green);
+    }
+    Step();
+    for (float x = 110; x < 500; x += 2) EXPECT_THAT(At({x, 730}), IsColor(green, 1)) << x;
+}
+
+// A mesh under an AboveUi is drawn over the canvas; the same mesh without it, under it.
+TEST_P(GoldenImageTest, MeshesAboveTheUiAreDrawnOverThePanel) {
+    const UiRect panel = ScreenRect(scene.Panel);
+    const Vec2 spot{panel.X + 120, panel.Center().y};
+    const Vec3 at = scene.Camera->GetComponent<Camera>()->ScreenToWorldPoint({spot.x, spot.y, 5});
+    const Color magenta = Color::FromHex(0xff00ff);
+    Object* held = world().CreateObject("Held");
+    Object* plate = world().CreateObject("Plate", held);
+    plate->SetPosition(at);
+    auto* mesh = plate->AddComponent<MeshRenderer>();
+    mesh->MeshData = Shapes::HexPlate(0.3f, 0.05f);
+    mesh->Materials = {MakeMaterial("Magenta", magenta, 1)};
+    Step();
+    EXPECT_THAT(At(spot), IsColor(SampleScene::kPanel, 1));
+    auto* above = held->AddComponent<AboveUi>();
+    Step();
+    EXPECT_THAT(At(spot), IsColor(magenta, 8));
+    above->SetEnabled(false);
+    Step();
+    EXPECT_THAT(At(spot), IsColor(SampleScene::kPanel, 1));
+}
+
+// A frame drawn again only where it changed must equal the same frame drawn whole.
+TEST_P(GoldenImageTest, FramesDrawnInPartsMatchFramesDrawnWhole) {
+    renderer->SetSkipUnchanged(true);
+    Step(2);
+    scene.FlippingTile->Rotate(Vec3{0, 1, 0}, 3, Space::World);
+    scene.Bar->GetComponent<Image>()->FillAmount = 0.8f;
+    Step();
+    ASSERT_FALSE(renderer->LastDrawSkipped());
+    EXPECT_FALSE(renderer->LastDrawWhole());
+    const RgbaImage parts = target->Capture();
+    renderer->ForceRedraw();
+    Step();
+    ASSERT_TRUE(renderer->LastDrawWhole());
+    const RgbaImage whole = target->Capture();
+    ASSERT_EQ(parts.Pixels.size(), whole.Pixels.size());
+    int differ = 0;
+    for (size_t i = 0; i < whole.Pixels.size(); ++i) differ += parts.Pixels[i] != whole.Pixels[i];
+    EXPECT_EQ(differ, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, GoldenImageTest,

@@ -102,6 +102,40 @@ TEST_F(SpanResolverTest, SeeThroughTrianglesComeBackUnlessHidden) {
     EXPECT_EQ(resolver.Translucent().size(), 2u);
 }
 
+TEST_F(SpanResolverTest, SeeThroughFacesShowOnlyWhereNothingNearerHidesThem) {
+    // A see-through square behind an opaque one, half of it covered: only its open half comes
+    // back, and in a target it is blended over what lies behind it there (the background).
+    ScreenFace glass;
+    glass.Count = 4;
+    const float xs[] = {20, 60, 60, 20}, ys[] = {20, 20, 60, 60};
+    std::copy(xs, xs + 4, glass.X);
+    std::copy(ys, ys + 4, glass.Y);
+    glass.Fill = kRed.WithAlpha(0.5f);
+    std::vector<ScreenFace> tris = {glass};
+    Square(tris, 40, 20, 40, kGreen);  // nearer
+    uint32_t pixels[kSize * kSize] = {};
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    const Color back = kBlue;
+    PixelTarget target{pixels, kSize, format, &back};
+    resolver.Resolve(tris, {}, {}, kSize, kSize, &target);
+    int open = 0;
+    for (const SpanResolver::BlendSpans& part : resolver.TranslucentParts())
+        for (uint32_t i = part.First; i < part.First + part.Count; ++i)
+            open += resolver.TranslucentRows()[i].W;
+    EXPECT_EQ(open, 20 * 40);
+    auto at = [&](int x, int y) {
+        uint8_t r, g, b, a;
+        SDL_GetRGBA(pixels[y * kSize + x], format, &r, &g, &b, &a);
+        return SDL_Color{r, g, b, a};
+    };
+    EXPECT_NEAR(at(30, 30).r, 128, 1);  // half red over blue
+    EXPECT_NEAR(at(30, 30).b, 127, 1);
+    EXPECT_EQ(at(50, 30).g, 255);  // the green square, untouched
+    EXPECT_EQ(at(50, 30).r, 0);
+    EXPECT_EQ(at(100, 100).b, 255);  // background
+    SDL_FreeFormat(format);
+}
+
 TEST_F(SpanResolverTest, AMeshHiddenAsAWholeIsSkipped) {
     // Mesh 0 (a square behind) and mesh 1 (a larger square in front).
     std::vector<ScreenFace> tris;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
@@ -172,6 +173,19 @@ TEST_F(UiDrawListTest, ScrollViewClipsItsContent) {
     ExpectRect(items[0].Clip, 390, 810, 300, 300);
     scroll->ClipContent = false;
     EXPECT_FALSE(CollectUiDrawItems(world()).at(0).Clipped);
+}
+
+TEST_F(UiDrawListTest, ARectMaskClipsItsChildrenButNotItself) {
+    Image* frame = ImageWidget("frame", {0, 0}, {200, 100});
+    auto* mask = frame->Owner().AddComponent<RectMask>();
+    ImageWidget("inside", {150, 0}, {100, 100}, &frame->Owner());
+    auto items = CollectUiDrawItems(world());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_FALSE(items[0].Clipped);
+    EXPECT_TRUE(items[1].Clipped);
+    ExpectRect(items[1].Clip, 440, 910, 200, 100);
+    mask->SetEnabled(false);
+    EXPECT_FALSE(CollectUiDrawItems(world()).at(1).Clipped);
 }
 
 TEST_F(UiDrawListTest, ClippedContentTakesNoPressOutsideTheMask) {
