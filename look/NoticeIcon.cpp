@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
+#include "look/Motion.h"
 
 namespace hexolo {
 
@@ -35,6 +36,7 @@ void NoticeIcon::StopPulse() {
 Routine NoticeIcon::Pulse() {
     for (;;) {
         co_await WaitSeconds(GetWorld().CosmeticRng().Range(MinWait, MaxWait));
+        if (Motion::Reduced()) continue;  // the badge stays still
         GetWorld().Tweens().ScaleLocal(&Owner(), {PulseScale, PulseScale, PulseScale}, PulseTime);
         co_await WaitSeconds(PulseTime);
         GetWorld().Tweens().ScaleLocal(&Owner(), {1, 1, 1}, PulseTime);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "look/Motion.h"
 #include "look/NoticeIcon.h"
 #include "meta/Deadline.h"
 #include "meta/home/HomeController.h"
@@ -310,8 +311,8 @@ void StreakController::ScrollTo(const ItemStreak& floor) {
     hexolo::ScrollRect* scroll = ScrollRect;
     TweenSystem& tweens = GetWorld().Tweens();
     tweens.Cancel(static_cast<const Component*>(scroll));
-    tweens.Value(static_cast<const Component*>(scroll), from.y, target, ScrollTime,
-                 [scroll, x = from.x](float y) {
+    tweens.Value(static_cast<const Component*>(scroll), from.y, target,
+                 Motion::Duration(ScrollTime), [scroll, x = from.x](float y) {
                      scroll->SetContentPosition({x, y});
                  });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
+#include "look/Motion.h"
 #include "meta/wallet/CurrencyManager.h"
 
 namespace hexolo {
@@ -61,6 +62,7 @@ Routine StarEffect::BeginFlight(Vec3 destination) {
 
 void StarEffect::Update(float dt) {
     if (!InFlight()) return;
+    dt /= Motion::Scale();  // reduced motion: the same flight, over sooner
     Owner().Rotate({0, 0, 1}, TurnSpeed * dt, Space::World);
     if (IsScale)
         UpdateBurst(dt);

@@ -14,6 +14,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "look/FlashButton.h"
+#include "look/Motion.h"
 #include "look/NoticeIcon.h"
 #include "meta/home/HomeController.h"
 #include "meta/settings/SoundController.h"
@@ -153,6 +154,7 @@ void WheelSpinController::Credit(const Segment& segment) {
 
 void WheelSpinController::Update(float dt) {
     if (!isSpin) return;
+    dt /= Motion::Scale();  // reduced motion: the same turn, over sooner
     spinTime += dt;
     z += dt * Speed;
     SetWheelAngle(z);

@@ -251,8 +251,6 @@ void BuildSuccess(World& world, Object* canvas) {
 
 RankController* Build(World& world, Object* canvas) {
     RectTransform* rect = W::Full(world, "Rank", canvas);
-    rect->SizeDelta = {0, -kTabBar};
-    rect->SetAnchoredPosition({0, kTabBar / 2});
     auto* rank = W::Own(rect)->AddComponent<RankController>();
     rank->Group().Alpha = 0;
     rank->TimeShowPopup = 0.3f;
@@ -264,13 +262,17 @@ RankController* Build(World& world, Object* canvas) {
     rank->Looks.SpriteCoinMe = {"coin", kYellow};
     rank->Looks.ColorNormal = Color::White();
     rank->Looks.ColorMe = kYellow;
-    Object* root = W::Own(rect);
+    // Everything above the tab bar, which stays on show below (the backdrop too).
+    RectTransform* above = W::Full(world, "AboveTabBar", W::SafeArea(world, W::Own(rect)));
+    above->SizeDelta = {0, -kTabBar};
+    above->SetAnchoredPosition({0, kTabBar / 2});
+    Object* root = W::Own(above);
     W::AddImage(W::Full(world, "Background", root), kBackdrop, "");
     BuildHeader(world, *rank, root);
     BuildPodium(world, *rank, root);
     BuildList(world, *rank, root);
     BuildOwnRow(world, *rank, root);
-    rank->Che = W::Blocker(world, root);
+    rank->Che = W::Blocker(world, W::Own(rect));
     rect->Owner().SetActive(false);
     BuildInfo(world, *rank, canvas);
     BuildSuccess(world, canvas);
