@@ -36,8 +36,11 @@ CellHexa* TopTile(const Object& holder) {
 }  // namespace
 
 void StackSymbol::Hide() {
-    if (auto mark = mark_.lock())
-        if (auto* renderer = mark->GetComponent<MeshRenderer>()) renderer->Visible = false;
+    auto mark = mark_.lock();
+    if (!mark || mark->IsDestroyed()) return;
+    if (auto* renderer = mark->GetComponent<MeshRenderer>()) renderer->Visible = false;
+    // Parked on the cell, so that it does not ride along on a tile that moves elsewhere.
+    if (mark->Parent() != &Owner()) mark->SetParent(&Owner(), false);
 }
 
 MeshRenderer* StackSymbol::MarkOn(Object* tile) {

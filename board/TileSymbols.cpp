@@ -68,7 +68,7 @@ const std::array<Polygons, TileSymbols::Count>& AllShapes() {
         return std::array<Polygons, TileSymbols::Count>{
             Polygons{Regular(24, 0.9f, 0)},                                // circle
             Polygons{Regular(3, 1.f, kPi / 2)},                            // triangle
-            Polygons{Rect({0, 0}, {0.72f, 0.72f})},                        // square
+            Polygons{Rect({0, 0}, {0.7f, 0.7f})},                          // square
             Polygons{Regular(4, 1.f, 0)},                                  // diamond
             Star(),                                                        // star
             plus,                                                          // plus

@@ -134,15 +134,17 @@ void BuildInGameScreen(World& world, GameController& game, Object* canvas) {
     W::AddImage(top, kPanel);
     game.TextLevel = W::AddText(
         W::Rect(world, "TextLevel", &top->Owner(), kTop, {600, 70}, {0, -50}), "Level 1", 52);
-    RectTransform* bar = W::Rect(world, "ScoreBar", &top->Owner(), kCentre, {760, 46}, {0, -20});
+    // The score bar keeps clear of the settings button at the bar's right end.
+    RectTransform* bar = W::Rect(world, "ScoreBar", &top->Owner(), kCentre, {700, 46}, {-40, -20});
     W::AddImage(bar, kBar);
     game.FillScore = W::AddImage(W::Full(world, "FillScore", &bar->Owner()), kGold);
     game.FillScore->Fill = FillMethod::Horizontal;
     game.FillScore->FillAmount = 0;
     game.TextScore = W::AddText(W::Full(world, "TextScore", &bar->Owner()), "0/0", 34);
 
-    Button* setting = W::AddButton(world, "ButtonSetting", root, {1, 1}, {110, 110}, {-110, -170},
-                                   "", kButton, [&game] { game.OnButtonSetting(); });
+    Button* setting =
+        W::AddButton(world, "ButtonSetting", &top->Owner(), {1, 0.5f}, {110, 110}, {-75, 0}, "",
+                     kButton, [&game] { game.OnButtonSetting(); });
     W::AddIcon(world, &setting->Owner(), "gear", 80);
 
     game.TextSkillHammer = BoosterButton(
@@ -162,7 +164,8 @@ void BuildSettingOverlay(World& world, GameController& game, Object* canvas) {
     game.CanvasSetting = overlay;
     Object* root = &overlay->Owner();
     W::Dim(world, root, kDimAlpha);
-    RectTransform* panel = W::Rect(world, "Panel", root, kCentre, {SettingPanelWidth, 780}, {0, 0});
+    RectTransform* panel = W::Rect(world, "Panel", W::SafeArea(world, root), kCentre,
+                                   {SettingPanelWidth, 780}, {0, 0});
     W::AddImage(panel, kPanel);
     W::AddText(W::Rect(world, "Title", &panel->Owner(), kTop, {600, 90}, {0, -80}), "SETTINGS",
                kTitleSize, kGold);

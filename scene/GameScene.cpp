@@ -261,7 +261,8 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     ConnectAccount(scene);
     LivesScreen::Build(world, *lives, canvas);
     SettingsScreen::Build(world, *scene.Settings, canvas);
-    if (Object* overlay = game.CanvasSetting->Owner().FindChild("Panel"))
+    Object* overlaySafe = game.CanvasSetting->Owner().FindChild("Safe");
+    if (Object* overlay = overlaySafe != nullptr ? overlaySafe->FindChild("Panel") : nullptr)
         SettingsScreen::BuildOverlaySwitches(world, *scene.Settings, overlay,
                                              LevelScene::SettingPanelWidth,
                                              LevelScene::SettingSwitchesTop);

@@ -43,6 +43,8 @@ Object* Pill(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 a
 
 void BuildTopBar(World& world, HomeController& home, Object* root) {
     RectTransform* top = Rect(world, "TopPanel", root, kTop, {1040, 130}, {0, -90});
+    top->SetAnchors({0, 1}, {1, 1});  // across the width, 20 from each side
+    top->SizeDelta = {-40, 130};
     AddImage(top, kBar);
     home.TopPanel = Own(top);
     Pill(world, "Coins", Own(top), {0, 0.5f}, {165, 0}, {270, 90}, "coin", &home.TextCoin,
@@ -180,6 +182,8 @@ ItemBottom* Tab(World& world, Object* bar, int id, std::string icon, std::string
 void BuildTabBar(World& world, HomeController& home, Object* canvas) {
     RectTransform* bar =
         Rect(world, "BottomPanel", SafeArea(world, canvas), kBottom, {1080, 200}, {0, 100});
+    bar->SetAnchors({0, 0}, {1, 0});  // across the whole width, the tabs in its middle
+    bar->SizeDelta = {0, 200};
     AddImage(bar, kPanel, "");
     auto* tabs = Own(bar)->AddComponent<BottomPanelController>();
     tabs->ListColor = {kButton, kBar, kBar};
