@@ -1,13 +1,13 @@
 #include "meta/settings/SettingController.h"
 
 #include "board/TileSymbols.h"
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
-#include "look/Motion.h"
 #include "meta/settings/SoundController.h"
 #include "meta/settings/SoundSource.h"
 
@@ -48,13 +48,13 @@ SettingController::~SettingController() {
         Instance = nullptr;
         // The next scene starts from its own store's switches; none of these outlive the scene.
         TileSymbols::Shown = false;
-        Motion::SetReduced(false);
+        Motion::SetScale(1);
     }
 }
 
 void SettingController::ApplyAccessibility() {
     TileSymbols::Shown = ColourSymbols == 1;
-    Motion::SetReduced(ReducedMotion == 1);
+    Motion::SetScale(ReducedMotion == 1 ? ReducedMotionScale : 1.f);
 }
 
 void SettingController::Start() {

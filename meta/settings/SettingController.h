@@ -21,6 +21,8 @@ class Object;
 class SettingController : public Component {
   public:
     static constexpr float FadeTime = 0.3f;
+    // The length of the swooping animations under reduced motion (Motion::Scale).
+    static constexpr float ReducedMotionScale = 0.25f;
     static constexpr const char* NameTooLong = RenameCheck::TooLongText;
     static constexpr const char* NameTooShort = RenameCheck::TooShortText;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/math/Saturating.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "look/Motion.h"
 #include "look/NoticeIcon.h"
 #include "meta/Deadline.h"
 #include "meta/home/HomeController.h"
@@ -311,8 +311,8 @@ void StreakController::ScrollTo(const ItemStreak& floor) {
     hexolo::ScrollRect* scroll = ScrollRect;
     TweenSystem& tweens = GetWorld().Tweens();
     tweens.Cancel(static_cast<const Component*>(scroll));
-    tweens.Value(static_cast<const Component*>(scroll), from.y, target,
-                 Motion::Duration(ScrollTime), [scroll, x = from.x](float y) {
+    tweens.Value(static_cast<const Component*>(scroll), from.y, target, Motion::Seconds(ScrollTime),
+                 [scroll, x = from.x](float y) {
                      scroll->SetContentPosition({x, y});
                  });
 }

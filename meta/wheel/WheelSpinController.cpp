@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
@@ -14,13 +15,19 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "look/FlashButton.h"
-#include "look/Motion.h"
 #include "look/NoticeIcon.h"
 #include "meta/home/HomeController.h"
 #include "meta/settings/SoundController.h"
 #include "meta/wallet/CurrencyManager.h"
 
 namespace hexolo {
+
+namespace {
+
+// Reduced motion runs the turn at most five times as fast; it still plays out.
+constexpr float kFastestMotion = 0.2f;
+
+}  // namespace
 
 WheelSpinController* WheelSpinController::Instance = nullptr;
 
@@ -154,7 +161,7 @@ void WheelSpinController::Credit(const Segment& segment) {
 
 void WheelSpinController::Update(float dt) {
     if (!isSpin) return;
-    dt /= Motion::Scale();  // reduced motion: the same turn, over sooner
+    dt /= std::max(Motion::Scale(), kFastestMotion);  // reduced motion: the same turn, sooner
     spinTime += dt;
     z += dt * Speed;
     SetWheelAngle(z);

@@ -10,9 +10,9 @@
 #include "board/CellHexa.h"
 #include "board/CellLane.h"
 #include "board/TileSymbols.h"
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
-#include "look/Motion.h"
 #include "meta/settings/SettingController.h"
 #include "meta/wheel/WheelSpinController.h"
 #include "sim/SimDriver.h"
@@ -88,16 +88,16 @@ TEST_F(SettingsCommandsTest, AccessibilitySwitchesAreStoredAndComeBackAfterARest
     EXPECT_EQ(store.GetInt("ColourSymbols", -1), 1);
     EXPECT_EQ(store.GetInt("ReducedMotion", -1), 1);
     EXPECT_TRUE(TileSymbols::Shown);
-    EXPECT_TRUE(Motion::Reduced());
+    EXPECT_TRUE((Motion::Scale() < 1));
 
     Reopen();
     EXPECT_NE(Run("state").find("\"symbols\":true,\"motion\":true"), std::string::npos);
     EXPECT_TRUE(TileSymbols::Shown);
-    EXPECT_TRUE(Motion::Reduced());
+    EXPECT_TRUE((Motion::Scale() < 1));
     Run("setting motion off");
     Reopen();
     EXPECT_NE(Run("state").find("\"symbols\":true,\"motion\":false"), std::string::npos);
-    EXPECT_FALSE(Motion::Reduced());
+    EXPECT_FALSE((Motion::Scale() < 1));
 }
 
 TEST_F(SettingsCommandsTest, AStoredValueOtherThanOneIsOff) {
