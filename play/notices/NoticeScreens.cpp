@@ -43,6 +43,15 @@ T* NoticeLayer(World& world, std::string name, Object* canvas, Text** title, Tex
     return notice;
 }
 
+// A round badge over the top edge of a notice's panel; its face, where the icon goes.
+Object* NoticeBadge(World& world, Object* box) {
+    RectTransform* badge = W::Rect(world, "Badge", box, kCentre, {190, 190}, {0, 345});
+    W::AddImage(badge, kGold, "circle")->RaycastTarget = false;
+    RectTransform* face = W::Rect(world, "Face", W::Own(badge), kCentre, {164, 164});
+    W::AddImage(face, kButton, "circle")->RaycastTarget = false;
+    return W::Own(face);
+}
+
 Button* ContinueButton(World& world, Object* box, std::function<void()> onClick) {
     return W::WideButton(world, "ButtonContinue", box, {0, -200}, {460, 120}, "CONTINUE", kButton,
                          "play", std::move(onClick));
@@ -73,11 +82,7 @@ void BuildNewBooster(World& world, GameController& game, Object* canvas) {
     booster->TextLevel = W::AddText(W::Rect(world, "TextLevel", box, kCentre, {600, 80}, {0, 495}),
                                     "", kHeadingSize);
     // The booster's own icon on a round badge over the panel's top edge.
-    RectTransform* badge = W::Rect(world, "Badge", box, kCentre, {190, 190}, {0, 345});
-    W::AddImage(badge, kGold, "circle")->RaycastTarget = false;
-    RectTransform* face = W::Rect(world, "Face", W::Own(badge), kCentre, {164, 164});
-    W::AddImage(face, kButton, "circle")->RaycastTarget = false;
-    booster->ImageIcon = W::AddIcon(world, W::Own(face), "icon_hammer", 110);
+    booster->ImageIcon = W::AddIcon(world, NoticeBadge(world, box), "icon_hammer", 110);
     booster->SpritesIcon = {"icon_hammer", "icon_swap", "icon_refresh"};
     ContinueButton(world, box, [booster] { booster->OnButtonContinue(); });
     booster->Che = W::Blocker(world, canvas, "CheBooster");
@@ -92,10 +97,11 @@ void BuildNewTile(World& world, GameController& game, Object* canvas) {
         NoticeLayer<NotificationNewTile>(world, "NotifyNewTile", canvas, &title, &body, &box);
     tile->TextTitle = title;
     tile->TextDescription = body;
-    // Wood and ice, as hexagons in their cover colours.
+    // Wood and ice, as hexagons in their cover colours, on a badge as the new booster's is.
+    Object* face = NoticeBadge(world, box);
     const std::pair<const char*, Color> icons[] = {{"IconWood", kWood}, {"IconIce", kIce}};
     for (const auto& [icon, colour] : icons) {
-        RectTransform* rect = W::Rect(world, icon, box, kCentre, {160, 160}, {0, 380});
+        RectTransform* rect = W::Rect(world, icon, face, kCentre, {120, 120}, {0, 0});
         W::AddImage(rect, colour, "hex");
         tile->ObjectIcons.push_back(&rect->Owner());
     }
