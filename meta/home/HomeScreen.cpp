@@ -72,7 +72,12 @@ void BuildTopBar(World& world, HomeController& home, Object* root) {
 void FeatureButton(World& world, Object* parent, std::string name, Vec2 at, std::string icon,
                    std::string caption, std::function<void()> onClick, Image** ring,
                    NoticeIcon** notice) {
-    RectTransform* slot = Rect(world, name + "Slot", parent, kCentre, {180, 220}, at);
+    // `at` is from the middle of the 1080 design; the slot keeps its margin from the nearer side,
+    // so on a wider screen the buttons stay at the edges.
+    const float half = 540;
+    const Vec2 anchor = at.x < 0 ? Vec2{0, 0.5f} : Vec2{1, 0.5f};
+    const Vec2 fromSide{at.x < 0 ? at.x + half : at.x - half, at.y};
+    RectTransform* slot = Rect(world, name + "Slot", parent, anchor, {180, 220}, fromSide);
     RectTransform* track = Rect(world, "Track", Own(slot), kCentre, {168, 168}, {0, 20});
     AddImage(track, kBar, "circle")->RaycastTarget = false;
     if (ring != nullptr) {
