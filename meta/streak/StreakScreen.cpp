@@ -254,7 +254,7 @@ void BuildChestPopup(World& world, StreakController& streak, Object* canvas) {
     complete->SkillSpawn =
         reward("SkillSpawn", "refresh", Color::White(), 300, &complete->TextCountSkillSpawn);
     complete->ButtonConfirm =
-        W::WideButton(world, "ButtonConfirm", box, {0, -190}, {420, 120}, "CLAIM", kPlay, "",
+        W::WideButton(world, "ButtonConfirm", box, {0, -190}, {420, 120}, "CLAIM", kPlay, "check",
                       [complete] { complete->OnButtonConfirm(); });
 }
 

@@ -217,8 +217,11 @@ void BuildInfo(World& world, RankController& rank, Object* canvas) {
         text->Alignment = TextAnchor::MiddleCenter;
         y -= 86;
     }
-    W::AddButton(world, "ButtonCloseInfo", box, kBottom, {420, 120}, {0, 100}, "OK", kPlay,
-                 [&rank] { rank.OnButtonCloseInfo(); });
+    Button* ok = W::WideButton(world, "ButtonCloseInfo", box, {0, 0}, {420, 120}, "OK", kPlay,
+                               "check", [&rank] { rank.OnButtonCloseInfo(); });
+    RectTransform* okRect = ok->Owner().GetComponent<RectTransform>();
+    okRect->SetAnchors(kBottom, kBottom);
+    okRect->SetAnchoredPosition({0, 100});
     rank.PopupInfo = W::Own(popup.Group);
 }
 

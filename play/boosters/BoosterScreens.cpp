@@ -70,10 +70,11 @@ void BuildBuySkill(World& world, GameController& game, Object* canvas) {
     RectTransform* coin = W::Rect(world, "Coin", &buy->Owner(), {0, 0.5f}, {70, 70}, {70, 0});
     W::AddImage(coin, Color::White(), "coin")->RaycastTarget = false;
     popup->ButtonBuyByCoin = buy;
-    W::AddButton(world, "ButtonWatch", box, kCentre, {520, 120}, {0, -290}, "WATCH AD", kButton,
-                 [popup] { popup->OnButtonWatch(); });
-    W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "X", kLocked,
-                 [popup] { popup->OnButtonClose(); });
+    W::WideButton(world, "ButtonWatch", box, {0, -290}, {520, 120}, "WATCH AD", kButton, "ad",
+                  [popup] { popup->OnButtonWatch(); });
+    Button* close = W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "",
+                                 kLocked, [popup] { popup->OnButtonClose(); });
+    W::AddIcon(world, W::Own(close), "close", 60);
     game.BuySkill = popup;
 }
 
