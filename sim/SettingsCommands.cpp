@@ -1,5 +1,6 @@
 // Driver commands for the settings: `setting NAME on|off` flips a switch as its button does, the
-// panel's buttons (and the home screen's gear) for `button`, and the "settings" part of `state`.
+// panel's buttons (and the home screen's gear) for `button`, and the "settings" part of `state`
+// (the switches and whether the panel is open).
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,8 @@ void WriteSettings(JsonWriter& out) {
     if (SettingController::Instance == nullptr) return;
     out.Key("settings").BeginObject();
     for (const Switch& s : kSwitches) out.Key(s.Name).Bool(*s.Value == 1);
+    const Object* panel = SettingsPanel();
+    out.Key("panel").Bool(panel != nullptr && panel->ActiveSelf());
     out.EndObject();
 }
 

@@ -43,6 +43,7 @@ struct ScreenCase {
     const char* Name;
     std::vector<std::string> Script;  // driver commands that open it
     bool Board = false;               // the level's board is on show
+    const char* Shows = nullptr;      // in the `state` answer once it is open
 };
 
 const std::string kFullLevel = "level 6";
@@ -52,6 +53,23 @@ const std::string kLose =
     "14,02;15,12;16,22;17,12;18,22;19,12;20,02;21,32;22,02;23,32";
 const std::vector<std::string> kHome = {"level 6", "frames 120", "button OnButtonSetting",
                                         "button OnButtonHome", "wait-screen home"};
+// A level played until an advert break is due (a short break interval).
+const std::vector<std::string> kBreak = {"ads fill",
+                                         "remote time_watchads 5",
+                                         "remote ads_break 20",
+                                         "remote ads_resume false",
+                                         "level 2",
+                                         "button NotificationNewBooster.OnButtonContinue",
+                                         "frames 30",
+                                         "record 1;300;6;2,23",
+                                         "level 2",
+                                         "frames 420",
+                                         "tray 0 11",
+                                         "place 0 3 0",
+                                         "frames 1200",
+                                         "tray 1 11",
+                                         "place 1 3 1",
+                                         "frames 10"};
 // Home from a level past the ranking's unlock.
 const std::vector<std::string> kHomeRanked = {"level 12", "frames 120", "button OnButtonSetting",
                                               "button OnButtonHome", "wait-screen home"};
@@ -89,7 +107,8 @@ const std::vector<ScreenCase>& Screens() {
          Then(kHome, {"button BottomPanelController.OnButtonSelectItem(2)", "frames 30"})},
         {"Rank",
          Then(kHomeRanked, {"button BottomPanelController.OnButtonSelectItem(2)", "frames 30"})},
-        {"Settings", Then(kHome, {"button HomeController.OnButtonSetting", "frames 30"})},
+        {"Settings", Then(kHome, {"button HomeController.OnButtonSetting", "frames 30"}), false,
+         "\"panel\":true"},
         {"Lives", Then(kHome, {"button HomeController.OnButtonHeart", "frames 30"})},
         {"Daily", Then(kHome, {"button HomeController.OnButtonDailyReward", "frames 30"})},
         {"Wheel", Then(kHome, {"wins 5", "button HomeController.OnButtonSpin", "frames 30"})},
@@ -113,7 +132,14 @@ const std::vector<ScreenCase>& Screens() {
           "frames 60"}},
         {"RewardedAd",
          {"ads fill", kLose, "level 10", "tray 0 02", "place 0 4 4", "wait-screen result",
-          "button ResultController.SaveLifeByWatch", "frames 30"}},
+          "button ResultController.SaveLifeByWatch", "frames 30"},
+         false,
+         "\"showing\":\"rewarded\""},
+        {"StreakChest",
+         Then(kHome, {"wins 5", "button HomeController.OnButtonStreak", "frames 90"}), false,
+         "\"chest\":0"},
+        {"AdBreak", kBreak, false, "\"break\":true"},
+        {"Interstitial", Then(kBreak, {"frames 200"}), false, "\"showing\":\"interstitial\""},
         {"RankInfo",
          Then(kHomeRanked, {"button BottomPanelController.OnButtonSelectItem(2)", "frames 30",
                             "button RankController.OnButtonInfo", "frames 30"})},
@@ -180,6 +206,10 @@ TEST_P(ScreenLayoutTest, NothingLeavesTheScreenOrOverlaps) {
     for (const std::string& line : screen.Script) {
         const std::string answer = driver->Execute(line).value_or("");
         ASSERT_EQ(answer.rfind("{\"ok\":true", 0), 0u) << line << " -> " << answer;
+    }
+    if (screen.Shows != nullptr) {
+        const std::string state = driver->Execute("state").value_or("");
+        ASSERT_NE(state.find(screen.Shows), std::string::npos) << "not open: " << screen.Name;
     }
     LayoutOptions options;
     options.Measurer = measurer.get();

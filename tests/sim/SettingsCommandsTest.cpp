@@ -72,7 +72,7 @@ class SettingsCommandsTest : public GameFixture {
 
 TEST_F(SettingsCommandsTest, SwitchesAnswerInStateAndRefuseBadNames) {
     EXPECT_NE(Run("state").find("\"settings\":{\"sound\":true,\"music\":true,\"vibration\":true,"
-                                "\"symbols\":false,\"motion\":false}"),
+                                "\"symbols\":false,\"motion\":false,\"panel\":false}"),
               std::string::npos);
     EXPECT_NE(Run("setting symbols on").find("\"symbols\":true"), std::string::npos);
     EXPECT_NE(Run("setting symbols on").find("\"symbols\":true"), std::string::npos);  // stays
