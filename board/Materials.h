@@ -13,6 +13,7 @@ struct Materials {
     static constexpr size_t kPencilSlot = 2;
 
     std::vector<MaterialRef> list;
+    MaterialRef SymbolInk;  // the colour symbol drawn on the top face (TileSymbols)
 };
 
 }  // namespace hexolo

@@ -1,5 +1,6 @@
 #include "look/NoticeIcon.h"
 
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
@@ -35,6 +36,7 @@ void NoticeIcon::StopPulse() {
 Routine NoticeIcon::Pulse() {
     for (;;) {
         co_await WaitSeconds(GetWorld().CosmeticRng().Range(MinWait, MaxWait));
+        if (Motion::Scale() < 1) continue;  // reduced motion: the badge stays still
         GetWorld().Tweens().ScaleLocal(&Owner(), {PulseScale, PulseScale, PulseScale}, PulseTime);
         co_await WaitSeconds(PulseTime);
         GetWorld().Tweens().ScaleLocal(&Owner(), {1, 1, 1}, PulseTime);

@@ -26,6 +26,12 @@ std::vector<MaterialRef> TilePalette::TileSlotMaterials(size_t id) {
     return slots;
 }
 
+Color TilePalette::SymbolInk(size_t id) {
+    const Color c = Color::FromHex(Hex.at(id));
+    const float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    return luminance > 0.5f ? Color::FromHex(0x1E2433) : Color::White();
+}
+
 std::vector<Color> TilePalette::HighlightColors() {
     std::vector<Color> colors;
     for (const uint32_t hex : Hex) colors.push_back(Lighten(Color::FromHex(hex), 0.45f));

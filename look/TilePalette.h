@@ -29,6 +29,8 @@ struct TilePalette {
     // A material per slot of the tile mesh for colour `id`, in shades of the colour (top
     // brightest).
     static std::vector<MaterialRef> TileSlotMaterials(size_t id);
+    // The colour of colour id's symbol: dark on the light tiles, white on the rest.
+    static Color SymbolInk(size_t id);
     // The highlight tint of a cell under a dragged stack of each colour.
     static std::vector<Color> HighlightColors();
 };

@@ -65,9 +65,8 @@ PopupParts Popup(World& world, std::string name, Object* canvas, Vec2 size, std:
     PopupParts parts;
     parts.Group = Layer(world, std::move(name), canvas);
     Object* root = Own(parts.Group);
-    FitSafeArea(root);
     Dim(world, root, Look::kDimAlpha);
-    RectTransform* panel = Rect(world, "Panel", root, Look::kCentre, size);
+    RectTransform* panel = Rect(world, "Panel", SafeArea(world, root), Look::kCentre, size);
     AddImage(panel, Look::kPanel);
     parts.Box = Own(panel);
     parts.Title = AddText(Rect(world, "Title", parts.Box, Look::kTop, {760, 100}, {0, -90}),
@@ -172,6 +171,12 @@ Object* Blocker(World& world, Object* parent, std::string name) {
 void FitSafeArea(Object* layer) {
     if (auto* rect = layer->GetComponent<RectTransform>())
         layer->AddComponent<SafeAreaFitter>()->SafeAreaTransform = rect;
+}
+
+Object* SafeArea(World& world, Object* screen) {
+    Object* safe = Own(Full(world, "Safe", screen));
+    FitSafeArea(safe);
+    return safe;
 }
 
 }  // namespace hexolo::Widgets

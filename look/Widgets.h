@@ -42,8 +42,8 @@ struct PopupParts {
     Object* Box = nullptr;  // the panel, where the popup's widgets go
     Text* Title = nullptr;
 };
-// A hidden popup layer on `canvas`, kept inside the safe area: a dim layer, a centred panel
-// (Box) of `size`, and a gold title at its top.
+// A hidden popup layer on `canvas`: a dim layer over the whole screen, a panel (Box) of `size`
+// centred in the safe area, and a gold title at its top.
 PopupParts Popup(World& world, std::string name, Object* canvas, Vec2 size, std::string title);
 // The fade of a layer (Panel's Show and Hide) over `time` seconds.
 Panel* FadePanel(CanvasGroup* layer, float time);
@@ -78,6 +78,9 @@ NoticeIcon* Badge(World& world, Object* parent, Vec2 at);
 Object* Blocker(World& world, Object* parent, std::string name = "Che");
 // Keeps a full-screen layer inside the device's safe area.
 void FitSafeArea(Object* layer);
+// A child of `screen` kept inside the device's safe area ("Safe"), for a screen's widgets; what
+// is drawn before it (a backdrop, a dim layer) still covers the whole screen.
+Object* SafeArea(World& world, Object* screen);
 
 }  // namespace Widgets
 }  // namespace hexolo

@@ -29,13 +29,16 @@ using namespace Look;
 
 namespace {
 
-// The booster row sits clear of the ad banner along the bottom edge.
-constexpr float kBoosterRowY = 220;
+// The booster row sits clear of the ad banner along the bottom edge and below the tray.
+constexpr float kBoosterRowY = 200;
+constexpr Vec2 kBoosterSize{170, 170};
 
 void BuildLooks(GameController& game) {
     game.ListCellMaterial.clear();
     for (size_t id = 0; id < TilePalette::Hex.size(); ++id)
-        game.ListCellMaterial.push_back(Materials{TilePalette::TileSlotMaterials(id)});
+        game.ListCellMaterial.push_back(Materials{
+            TilePalette::TileSlotMaterials(id),
+            MakeMaterial("Symbol" + std::to_string(id), TilePalette::SymbolInk(id), 1.f)});
     game.ListColor = TilePalette::HighlightColors();
     game.MaterialActiveLane = MakeMaterial("ActiveLane", Color::White());
     // The plain look matches the plate the cell template starts with; the tutorial dims it.
@@ -108,15 +111,15 @@ void BuildEatEffects(World& world, GameController& game) {
 
 Text* BoosterButton(World& world, Object* parent, float x, std::string name, std::string icon,
                     std::function<void()> onClick, Object** button, Object** lock) {
-    Button* skill = W::AddButton(world, name, parent, kBottom, {180, 180}, {x, kBoosterRowY}, "",
+    Button* skill = W::AddButton(world, name, parent, kBottom, kBoosterSize, {x, kBoosterRowY}, "",
                                  kButton, std::move(onClick));
     *button = &skill->Owner();
-    W::AddIcon(world, *button, std::move(icon), 110);
-    RectTransform* count = W::Rect(world, "Count", *button, {1, 1}, {70, 70}, {-10, -10});
+    W::AddIcon(world, *button, std::move(icon), 104);
+    RectTransform* count = W::Rect(world, "Count", *button, {1, 1}, {66, 66}, {-26, -26});
     W::AddImage(count, kGold, "circle");
     Text* label = W::AddText(count, "1", 40);
     RectTransform* locked =
-        W::Rect(world, "Lock" + name, parent, kBottom, {180, 180}, {x, kBoosterRowY});
+        W::Rect(world, "Lock" + name, parent, kBottom, kBoosterSize, {x, kBoosterRowY});
     W::AddImage(locked, kLocked, "icon_lock");
     *lock = &locked->Owner();
     return label;
@@ -131,15 +134,17 @@ void BuildInGameScreen(World& world, GameController& game, Object* canvas) {
     W::AddImage(top, kPanel);
     game.TextLevel = W::AddText(
         W::Rect(world, "TextLevel", &top->Owner(), kTop, {600, 70}, {0, -50}), "Level 1", 52);
-    RectTransform* bar = W::Rect(world, "ScoreBar", &top->Owner(), kCentre, {760, 46}, {0, -20});
+    // The score bar keeps clear of the settings button at the bar's right end.
+    RectTransform* bar = W::Rect(world, "ScoreBar", &top->Owner(), kCentre, {700, 46}, {-40, -20});
     W::AddImage(bar, kBar);
     game.FillScore = W::AddImage(W::Full(world, "FillScore", &bar->Owner()), kGold);
     game.FillScore->Fill = FillMethod::Horizontal;
     game.FillScore->FillAmount = 0;
     game.TextScore = W::AddText(W::Full(world, "TextScore", &bar->Owner()), "0/0", 34);
 
-    Button* setting = W::AddButton(world, "ButtonSetting", root, {1, 1}, {110, 110}, {-110, -170},
-                                   "", kButton, [&game] { game.OnButtonSetting(); });
+    Button* setting =
+        W::AddButton(world, "ButtonSetting", &top->Owner(), {1, 0.5f}, {110, 110}, {-75, 0}, "",
+                     kButton, [&game] { game.OnButtonSetting(); });
     W::AddIcon(world, &setting->Owner(), "gear", 80);
 
     game.TextSkillHammer = BoosterButton(
@@ -159,16 +164,18 @@ void BuildSettingOverlay(World& world, GameController& game, Object* canvas) {
     game.CanvasSetting = overlay;
     Object* root = &overlay->Owner();
     W::Dim(world, root, kDimAlpha);
-    RectTransform* panel = W::Rect(world, "Panel", root, kCentre, {760, 620});
+    RectTransform* panel = W::Rect(world, "Panel", W::SafeArea(world, root), kCentre,
+                                   {SettingPanelWidth, 780}, {0, 0});
     W::AddImage(panel, kPanel);
     W::AddText(W::Rect(world, "Title", &panel->Owner(), kTop, {600, 90}, {0, -80}), "SETTINGS",
                kTitleSize, kGold);
-    W::AddButton(world, "ButtonHome", &panel->Owner(), kCentre, {460, 120}, {0, 40}, "HOME",
-                 kButton, [&game] { game.OnButtonHome(); });
-    W::AddButton(world, "ButtonReset", &panel->Owner(), kCentre, {460, 120}, {0, -110}, "REPLAY",
-                 kButton, [&game] { game.OnButtonReset(); });
-    W::AddButton(world, "ButtonClose", &panel->Owner(), {1, 1}, {90, 90}, {-50, -50}, "X", kLocked,
-                 [&game] { game.MoveSetting(); });
+    W::WideButton(world, "ButtonHome", &panel->Owner(), {0, -110}, {460, 120}, "HOME", kButton,
+                  "home", [&game] { game.OnButtonHome(); });
+    W::WideButton(world, "ButtonReset", &panel->Owner(), {0, -260}, {460, 120}, "REPLAY", kButton,
+                  "refresh", [&game] { game.OnButtonReset(); });
+    Button* close = W::AddButton(world, "ButtonClose", &panel->Owner(), {1, 1}, {90, 90},
+                                 {-50, -50}, "", kLocked, [&game] { game.MoveSetting(); });
+    W::AddIcon(world, &close->Owner(), "close", 60);
 }
 
 }  // namespace

@@ -168,8 +168,10 @@ void BuildPictureScreens(World& world, GameScene& scene, Object* canvas) {
     CarouselCards::Build(world, *scene.Home, pictures);
     scene.Draw = DrawScreen::Build(world, canvas, pictures);
     scene.Collection = CollectionScreen::Build(world, canvas, pictures);
-    if (scene.Home->BottomPanel != nullptr)
-        scene.Collection->Owner().SetSiblingIndex(scene.Home->BottomPanel->SiblingIndex());
+    // The tab bar's safe-area holder is the canvas's child.
+    if (scene.Home->BottomPanel != nullptr && scene.Home->BottomPanel->Parent() != nullptr)
+        scene.Collection->Owner().SetSiblingIndex(
+            scene.Home->BottomPanel->Parent()->SiblingIndex());
     const auto openPage = [](int32_t idPicture) {
         if (WebviewCreate::Instance != nullptr) WebviewCreate::Instance->ShowPicturePage(idPicture);
     };
@@ -186,6 +188,7 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     cameraObject->SetPosition({0, 0, -CameraDistance});
     scene.MainCamera = cameraObject->AddComponent<Camera>();
     scene.MainCamera->OrthographicSize = GameController::LevelCameraSize;
+    scene.MainCamera->MinAspect = LevelScene::ViewAspect;
 
     // Controllers in start order: level, wallet, ads, remote settings, account, services,
     // settings and sound.
@@ -229,6 +232,9 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     // are stacked in this order, the last on top.
     world.CreateObject("EventSystem")->AddComponent<UiEventSystem>();
     scene.UiCanvas = Canvas::Create(world, "CanvasGame");
+    // Every screen shape shows the whole 1080 x 1920 design; the spare length goes to the
+    // anchored margins.
+    scene.UiCanvas->Expand = true;
     Object* canvas = &scene.UiCanvas->Owner();
     LevelScene::BuildScreen(world, game, canvas);
     NoticeScreens::Build(world, game, canvas);
@@ -255,8 +261,11 @@ GameScene GameScene::Build(World& world, const SceneOptions& options) {
     ConnectAccount(scene);
     LivesScreen::Build(world, *lives, canvas);
     SettingsScreen::Build(world, *scene.Settings, canvas);
-    if (Object* overlay = game.CanvasSetting->Owner().FindChild("Panel"))
-        SettingsScreen::BuildOverlaySwitches(world, *scene.Settings, overlay);
+    Object* overlaySafe = game.CanvasSetting->Owner().FindChild("Safe");
+    if (Object* overlay = overlaySafe != nullptr ? overlaySafe->FindChild("Panel") : nullptr)
+        SettingsScreen::BuildOverlaySwitches(world, *scene.Settings, overlay,
+                                             LevelScene::SettingPanelWidth,
+                                             LevelScene::SettingSwitchesTop);
     RatingScreen::Build(world, *rating, canvas);
     WebScreen::Build(world, canvas, std::make_unique<BrowserWebViewFactory>(world.Browser()),
                      LocalPages(pages, CacheDir(options)));

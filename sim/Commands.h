@@ -30,6 +30,9 @@ void RegisterNetCommands(SimDriver& driver);
 void RegisterCheckCommand(SimDriver& driver);  // check
 void RegisterBotCommands(SimDriver& driver);   // bot-plan, bot-step
 
+// setting; the settings panel's buttons and the home gear; the settings part of state
+void RegisterSettingsCommands(SimDriver& driver);
+
 // In the order their `state` sections are written.
 void RegisterAllCommands(SimDriver& driver);
 

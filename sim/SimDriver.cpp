@@ -132,6 +132,7 @@ void RegisterAllCommands(SimDriver& driver) {
     RegisterNetCommands(driver);
     RegisterCheckCommand(driver);
     RegisterBotCommands(driver);
+    RegisterSettingsCommands(driver);
 }
 
 }  // namespace hexolo

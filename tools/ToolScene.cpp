@@ -37,6 +37,7 @@ ToolScene ToolScene::BuildBase(World& world) {
     cameraObject->SetPosition({0, 0, -kCameraDistance});
     scene.MainCamera = cameraObject->AddComponent<Camera>();
     scene.MainCamera->OrthographicSize = GameController::LevelCameraSize;
+    scene.MainCamera->MinAspect = LevelScene::ViewAspect;
 
     scene.Controllers = world.CreateObject("Controllers");
     scene.Game = world.CreateObject("GameController", scene.Controllers)
@@ -48,6 +49,7 @@ ToolScene ToolScene::BuildBase(World& world) {
 
     world.CreateObject("EventSystem")->AddComponent<UiEventSystem>();
     scene.UiCanvas = Canvas::Create(world, "CanvasTool");
+    scene.UiCanvas->Expand = true;
     return scene;
 }
 

@@ -3,6 +3,7 @@
 #include "board/CellLabel.h"
 #include "board/CellLane.h"
 #include "board/StackShadow.h"
+#include "board/StackSymbol.h"
 #include "board/templates/BoardLooks.h"
 #include "board/templates/BoardTemplates.h"
 #include "board/templates/TemplateParts.h"
@@ -25,6 +26,10 @@ MeshRef ShadowLayers() {
     std::vector<std::vector<Vec2>> layers;
     for (float radius : {0.40f, 0.43f, 0.46f, 0.49f}) layers.push_back(Hexagon(kOffset, radius));
     return Shapes::FlatPolygons(layers, true);
+}
+
+void AddStackSymbol(CellLane* cell) {
+    cell->Owner().AddComponent<StackSymbol>()->Holder = cell->HexaObject;
 }
 
 void AddStackShadow(World& world, CellLane* cell) {
@@ -110,6 +115,7 @@ CellLane* CreateCell(World& world, Object* parent, std::string name) {
     cell->HexaObject = world.CreateObject("HexaObject", cell->MoveObject);
     cell->HexaObject->SetLocalScale(Vec3::One() * HolderScale);
     AddStackShadow(world, cell);
+    AddStackSymbol(cell);
     AddPadlock(world, cell);
     AddWatchButton(world, cell);
     return cell;

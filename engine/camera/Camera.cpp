@@ -10,11 +10,18 @@ float Camera::Aspect() const {
     return static_cast<float>(w.ScreenWidth()) / static_cast<float>(w.ScreenHeight());
 }
 
+float Camera::ViewHalfHeight() const {
+    const float aspect = Aspect();
+    if (MinAspect <= 0 || aspect <= 0 || aspect >= MinAspect) return OrthographicSize;
+    return OrthographicSize * MinAspect / aspect;
+}
+
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     const World& w = GetWorld();
     float nx = screen.x / static_cast<float>(w.ScreenWidth()) * 2.f - 1.f;
     float ny = screen.y / static_cast<float>(w.ScreenHeight()) * 2.f - 1.f;
-    Vec3 local{nx * OrthographicSize * Aspect(), ny * OrthographicSize, screen.z};
+    const float half = ViewHalfHeight();
+    Vec3 local{nx * half * Aspect(), ny * half, screen.z};
     const Object& o = Owner();
     return o.Position() + o.Rotation().Rotate(local);
 }
@@ -23,8 +30,9 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     const World& w = GetWorld();
     const Object& o = Owner();
     Vec3 local = o.Rotation().Inverse().Rotate(world - o.Position());
-    float nx = local.x / (OrthographicSize * Aspect());
-    float ny = local.y / OrthographicSize;
+    const float half = ViewHalfHeight();
+    float nx = local.x / (half * Aspect());
+    float ny = local.y / half;
     return {(nx + 1.f) * 0.5f * static_cast<float>(w.ScreenWidth()),
             (ny + 1.f) * 0.5f * static_cast<float>(w.ScreenHeight()), local.z};
 }

@@ -10,11 +10,17 @@ namespace hexolo {
 class Camera : public Component {
   public:
     float OrthographicSize = 5.f;
+    // Width over height of a view rectangle that must stay whole on screens narrower than it:
+    // their visible height grows to keep its width (0: none). See ViewHalfHeight.
+    float MinAspect = 0.f;
     float NearClip = 0.3f;
     float FarClip = 1000.f;
 
     // Width over height of the screen the world draws to.
     float Aspect() const;
+    // Half the visible height in world units: OrthographicSize, grown on a screen narrower
+    // than MinAspect so the view keeps OrthographicSize * MinAspect of half-width.
+    float ViewHalfHeight() const;
     // Screen pixels (y up from the bottom edge) to world; z is the distance along the view
     // direction from the camera.
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;

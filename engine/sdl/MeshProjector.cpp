@@ -69,7 +69,7 @@ void MeshProjector::Project(World& world, int outputWidth, int outputHeight,
     Camera* camera = world.MainCamera();
     if (!camera || outputWidth <= 0 || outputHeight <= 0 || camera->OrthographicSize <= 0) return;
     const Object& eye = camera->Owner();
-    const float scale = static_cast<float>(outputHeight) / (2.f * camera->OrthographicSize);
+    const float scale = static_cast<float>(outputHeight) / (2.f * camera->ViewHalfHeight());
     const float centreX = static_cast<float>(outputWidth) / 2.f;
     const float centreY = static_cast<float>(outputHeight) / 2.f;
     if (scale != scale_ || centreX != centreX_ || centreY != centreY_) {

@@ -77,7 +77,7 @@ void UiPainter::Collect(World& world, int outputWidth, int outputHeight,
     canvasParticles_.clear();
     Camera* camera = world.MainCamera();
     cameraPixelsPerUnit_ =
-        camera && camera->OrthographicSize > 0 ? outH_ / (2.f * camera->OrthographicSize) : 1.f;
+        camera && camera->OrthographicSize > 0 ? outH_ / (2.f * camera->ViewHalfHeight()) : 1.f;
     worldLabels_.clear();
     for (const Object* root : world.Roots()) CollectParticles(world, *root);
     // Scene labels go under every canvas.
@@ -94,7 +94,7 @@ void UiPainter::CollectLabel(World& world, const WorldLabel& label) {
     const Vec3 s = camera->WorldToScreenPoint(label.Owner().Position());
     // Font size in the world's screen pixels, which the draw items use.
     const float pixelsPerUnit =
-        static_cast<float>(world.ScreenHeight()) / (2.f * camera->OrthographicSize);
+        static_cast<float>(world.ScreenHeight()) / (2.f * camera->ViewHalfHeight());
     UiDrawItem item;
     item.Type = UiDrawItem::Kind::Text;
     item.Source = &label.Owner();

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -23,6 +24,7 @@ Vec2 Canvas::ScreenSize() const {
 float Canvas::ScaleFactor() const {
     Vec2 screen = ScreenSize();
     if (screen.x <= 0 || screen.y <= 0 || ReferenceWidth <= 0 || ReferenceHeight <= 0) return 1;
+    if (Expand) return std::min(screen.x / ReferenceWidth, screen.y / ReferenceHeight);
     // Blending in log space keeps a window twice as wide and half as tall at scale 1.
     float logW = std::log2(screen.x / ReferenceWidth);
     float logH = std::log2(screen.y / ReferenceHeight);

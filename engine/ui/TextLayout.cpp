@@ -31,19 +31,28 @@ class Layouter {
 
     std::vector<Row> Wrap(const TextLine& line) {
         rows_.assign(1, Row{});
+        if (!options_.Wrap || maxWidth_ <= 0) {
+            for (const TextRun& run : line) Add(run, run.Text);
+            return std::move(rows_);
+        }
+        // Words keep their trailing space so that the line's text reads as written.
+        words_.clear();
         for (const TextRun& run : line) {
-            if (!options_.Wrap || maxWidth_ <= 0) {
-                Add(run, run.Text);
-                continue;
-            }
-            // Words keep their trailing space so that the line's text reads as written.
             size_t start = 0;
             while (start < run.Text.size()) {
                 size_t space = run.Text.find(' ', start);
                 size_t end = space == std::string::npos ? run.Text.size() : space + 1;
-                PlaceWord(run, std::string_view(run.Text).substr(start, end - start));
+                words_.push_back({&run, std::string_view(run.Text).substr(start, end - start), 0});
                 start = end;
             }
+        }
+        Flow(words_.size());
+        // A wrapped caption never leaves one word alone on its last line: the word before it
+        // goes down too, when that takes no more lines.
+        if (const size_t from = LoneWordBreak(); from < words_.size()) {
+            std::vector<Row> greedy = std::move(rows_);
+            Flow(from);
+            if (rows_.size() > greedy.size()) rows_ = std::move(greedy);
         }
         return std::move(rows_);
     }
@@ -69,12 +78,48 @@ class Layouter {
         return s;
     }
 
-    void PlaceWord(const TextRun& style, std::string_view word) {
+    struct Word {
+        const TextRun* Style;
+        std::string_view Text;
+        size_t Row;  // where it went; a word broken over rows counts as on no row
+    };
+    static constexpr size_t kBroken = static_cast<size_t>(-1);
+
+    // Places the words greedily, starting a new row at word `breakAt` in any case.
+    void Flow(size_t breakAt) {
+        rows_.assign(1, Row{});
+        for (size_t i = 0; i < words_.size(); ++i) {
+            if (i == breakAt && rows_.back().Width > 0) rows_.emplace_back();
+            words_[i].Row =
+                PlaceWord(*words_[i].Style, words_[i].Text) ? rows_.size() - 1 : kBroken;
+        }
+    }
+
+    // The word to start the last row at so that it holds two words, when the last row holds a
+    // single one and the row before it more; words_.size() for none.
+    size_t LoneWordBreak() const {
+        if (rows_.size() < 2) return words_.size();
+        const size_t last = rows_.size() - 1;
+        size_t onLast = 0, onBefore = 0, lastBefore = words_.size();
+        for (size_t i = 0; i < words_.size(); ++i) {
+            if (words_[i].Row == kBroken) return words_.size();
+            if (TrimSpace(words_[i].Text).empty()) continue;
+            if (words_[i].Row == last) ++onLast;
+            if (words_[i].Row == last - 1) {
+                ++onBefore;
+                lastBefore = i;
+            }
+        }
+        return onLast == 1 && onBefore >= 2 ? lastBefore : words_.size();
+    }
+
+    // False when the word was longer than a row and broken over rows.
+    bool PlaceWord(const TextRun& style, std::string_view word) {
         float w = Measure(TrimSpace(word), style.Size);
         if (rows_.back().Width > 0 && rows_.back().Width + w > maxWidth_) rows_.emplace_back();
         if (w <= maxWidth_ || TrimSpace(word).empty()) {
             Add(style, word);
-            return;
+            return true;
         }
         // Longer than a whole line: break it between code points, at least one per row.
         size_t i = 0;
@@ -90,6 +135,7 @@ class Layouter {
             i = end;
             if (i < word.size()) rows_.emplace_back();
         }
+        return false;
     }
 
     static size_t NextCodePoint(std::string_view s, size_t i) {
@@ -102,6 +148,7 @@ class Layouter {
     const TextMeasurer& measurer_;
     float maxWidth_;
     std::vector<Row> rows_;
+    std::vector<Word> words_;
 };
 
 float RowHeight(const Row& row, const Layouter& l, float baseSize) {

@@ -44,8 +44,9 @@ struct TextLayoutOptions {
 };
 
 // Places styled lines in a box: wraps at spaces (a word longer than the line breaks where it
-// must), aligns each line horizontally and the block vertically. Text that overflows the box is
-// still placed, outside it.
+// must; a line's last word never ends up alone on a row when the word before it can join it),
+// aligns each line horizontally and the block vertically. Text that overflows the box is still
+// placed, outside it.
 std::vector<PlacedRun> LayoutText(const std::vector<TextLine>& lines, const UiRect& box,
                                   const TextLayoutOptions& options, const TextMeasurer& measurer);
 

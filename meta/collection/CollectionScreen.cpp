@@ -94,8 +94,10 @@ void BuildRewardCell(World& world, CollectionController& collection, Object* con
 }
 
 void BuildRewardRow(World& world, CollectionController& collection, Object* root) {
-    Label(world, root, "REWARDS", 40, {0, 760}, {600, 60}, kGold, true);
-    RectTransform* band = Rect(world, "RewardBand", root, kCentre, {1040, 280}, {0, 590});
+    // Under the top bar, as the gallery is, whatever the screen's length.
+    RectTransform* title = Rect(world, "RewardTitle", root, kTop, {600, 60}, {0, -200});
+    AddText(title, "REWARDS", 40, kGold)->Bold = true;
+    RectTransform* band = Rect(world, "RewardBand", root, kTop, {1040, 280}, {0, -370});
     AddImage(band, kBar.WithAlpha(0.6f));
     RectTransform* view = Rect(world, "ScrollView", Own(band), kCentre, {kRewardCell * 3, 270}, {});
     collection.ScrollView = Own(view);
@@ -168,7 +170,12 @@ void BuildCell(World& world, CollectionController& collection, Object* content,
 
 void BuildGallery(World& world, CollectionController& collection, Object* root,
                   const std::vector<PictureData>& pictures) {
-    RectTransform* view = Rect(world, "Gallery", root, kCentre, {1060, 1210}, {0, -150});
+    // From below the reward row down to the home screen's tab bar, whatever the screen's length.
+    constexpr float kAbove = 505, kBelow = 220;
+    RectTransform* view = Rect(world, "Gallery", root, kCentre, {1060, 0});
+    view->SetAnchors({0.5f, 0}, {0.5f, 1});
+    view->SizeDelta = {1060, -(kAbove + kBelow)};
+    view->SetAnchoredPosition({0, (kBelow - kAbove) / 2});
     auto* scroll = Own(view)->AddComponent<ScrollRect>();
     scroll->Horizontal = false;
     scroll->Vertical = true;
@@ -196,9 +203,10 @@ CollectionController* Build(World& world, Object* canvas,
     collection->CollectionRewards = DefaultCollectionRewards();
     collection->LoadRewards();
     AddImage(Full(world, "Background", root), kBackdrop, "");
-    BuildTopBar(world, *collection, root);
-    BuildRewardRow(world, *collection, root);
-    BuildGallery(world, *collection, root, pictures);
+    Object* safe = SafeArea(world, root);
+    BuildTopBar(world, *collection, safe);
+    BuildRewardRow(world, *collection, safe);
+    BuildGallery(world, *collection, safe, pictures);
     collection->Che = Blocker(world, root);
     root->SetActive(false);
     return collection;

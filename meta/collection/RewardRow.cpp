@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/World.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -25,7 +26,7 @@ void RewardRow::ScrollTo(int32_t index, float time) {
     if (Scroll == nullptr) return;
     const float to = static_cast<float>(std::clamp(index, 0, std::max(0, Count - 1)));
     GetWorld().Tweens().Cancel(static_cast<const Component*>(this));
-    GetWorld().Tweens().Value(this, Position(), to, time, [this](float v) {
+    GetWorld().Tweens().Value(this, Position(), to, Motion::Seconds(time), [this](float v) {
         if (Scroll != nullptr)
             Scroll->SetContentPosition({ContentX(v), Scroll->ContentPosition().y});
     });

@@ -172,11 +172,12 @@ DrawController* Build(World& world, Object* canvas, const std::vector<PictureDat
     auto* draw = root->AddComponent<DrawController>();
     draw->Group().Alpha = 0;
     AddImage(Full(world, "Background", root), kBackdrop, "");
+    Object* safe = SafeArea(world, root);
     Text* title = nullptr;
-    BuildTopBar(world, *draw, root, &title);
+    BuildTopBar(world, *draw, safe, &title);
     draw->TextPrefab = [](World& w, Object* parent) { return FloatingText(w, parent); };
 
-    Object* paper = BuildPaper(world, root);
+    Object* paper = BuildPaper(world, safe);
     for (const PictureData& data : pictures) {
         RectTransform* holder = Rect(world, "Picture" + std::to_string(data.IdPicture), paper,
                                      kCentre, {kArtSide, kArtSide});
@@ -190,8 +191,8 @@ DrawController* Build(World& world, Object* canvas, const std::vector<PictureDat
     draw->Pen->Park();
     draw->ParticleDraw = CanvasBurst::Make(world, "ParticleDraw", paper, 1.f,
                                            {kGold, Color::White()}, 14, 0.8f, 700, 22);
-    BuildProgress(world, *draw, root);
-    BuildDrawKey(world, *draw, root);
+    BuildProgress(world, *draw, safe);
+    BuildDrawKey(world, *draw, safe);
     BuildComplete(world, *draw, root);
     draw->Che = Blocker(world, root);
     root->SetActive(false);

@@ -41,8 +41,10 @@ Object* Pill(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 a
     return Own(pill);
 }
 
-void BuildTopBar(World& world, HomeController& home) {
-    RectTransform* top = Rect(world, "TopPanel", Own(&home), kTop, {1040, 130}, {0, -90});
+void BuildTopBar(World& world, HomeController& home, Object* root) {
+    RectTransform* top = Rect(world, "TopPanel", root, kTop, {1040, 130}, {0, -90});
+    top->SetAnchors({0, 1}, {1, 1});  // across the width, 20 from each side
+    top->SizeDelta = {-40, 130};
     AddImage(top, kBar);
     home.TopPanel = Own(top);
     Pill(world, "Coins", Own(top), {0, 0.5f}, {165, 0}, {270, 90}, "coin", &home.TextCoin,
@@ -70,7 +72,12 @@ void BuildTopBar(World& world, HomeController& home) {
 void FeatureButton(World& world, Object* parent, std::string name, Vec2 at, std::string icon,
                    std::string caption, std::function<void()> onClick, Image** ring,
                    NoticeIcon** notice) {
-    RectTransform* slot = Rect(world, name + "Slot", parent, kCentre, {180, 220}, at);
+    // `at` is from the middle of the 1080 design; the slot keeps its margin from the nearer side,
+    // so on a wider screen the buttons stay at the edges.
+    const float half = 540;
+    const Vec2 anchor = at.x < 0 ? Vec2{0, 0.5f} : Vec2{1, 0.5f};
+    const Vec2 fromSide{at.x < 0 ? at.x + half : at.x - half, at.y};
+    RectTransform* slot = Rect(world, name + "Slot", parent, anchor, {180, 220}, fromSide);
     RectTransform* track = Rect(world, "Track", Own(slot), kCentre, {168, 168}, {0, 20});
     AddImage(track, kBar, "circle")->RaycastTarget = false;
     if (ring != nullptr) {
@@ -89,8 +96,8 @@ void FeatureButton(World& world, Object* parent, std::string name, Vec2 at, std:
     *notice = Badge(world, Own(slot), {56, 80});
 }
 
-void BuildFeatureButtons(World& world, HomeController& home) {
-    RectTransform* list = Full(world, "ListButton", Own(&home));
+void BuildFeatureButtons(World& world, HomeController& home, Object* root) {
+    RectTransform* list = Full(world, "ListButton", root);
     home.ListButton = Own(list);
     FeatureButton(
         world, Own(list), "ButtonDailyReward", {-445, 600}, "star", "DAILY",
@@ -109,8 +116,7 @@ void BuildFeatureButtons(World& world, HomeController& home) {
 // One carousel page; the drawing feature adds the picture cards (CarouselCards).
 constexpr Vec2 kPageSize{680, 720};
 
-void BuildCarousel(World& world, HomeController& home) {
-    Object* root = Own(&home);
+void BuildCarousel(World& world, HomeController& home, Object* root) {
     RectTransform* view = Rect(world, "ScrollSnapRect", root, kCentre, kPageSize, {0, 150});
     auto* scroll = Own(view)->AddComponent<ScrollRect>();
     scroll->Horizontal = true;
@@ -144,8 +150,7 @@ void BuildCarousel(World& world, HomeController& home) {
     home.NoticeDraw = Badge(world, root, {0, 0});
 }
 
-void BuildPlayArea(World& world, HomeController& home) {
-    Object* root = Own(&home);
+void BuildPlayArea(World& world, HomeController& home, Object* root) {
     RectTransform* progress = Rect(world, "Progress", root, kCentre, {220, 70}, {0, -265});
     AddImage(progress, kBar);
     home.TextProcess = Label(world, Own(progress), "0%", 40, {}, {220, 70}, kGold, true);
@@ -178,8 +183,12 @@ ItemBottom* Tab(World& world, Object* bar, int id, std::string icon, std::string
     return item;
 }
 
+// The tab bar sits in a safe-area holder of its own on the canvas, above the screens it opens.
 void BuildTabBar(World& world, HomeController& home, Object* canvas) {
-    RectTransform* bar = Rect(world, "BottomPanel", canvas, kBottom, {1080, 200}, {0, 100});
+    RectTransform* bar =
+        Rect(world, "BottomPanel", SafeArea(world, canvas), kBottom, {1080, 200}, {0, 100});
+    bar->SetAnchors({0, 0}, {1, 0});  // across the whole width, the tabs in its middle
+    bar->SizeDelta = {0, 200};
     AddImage(bar, kPanel, "");
     auto* tabs = Own(bar)->AddComponent<BottomPanelController>();
     tabs->ListColor = {kButton, kBar, kBar};
@@ -198,10 +207,11 @@ HomeController* Build(World& world, Object* canvas) {
     auto* home = Own(rect)->AddComponent<HomeController>();
     home->Group().Alpha = 0;
     AddImage(Full(world, "Background", Own(rect)), kBackdrop, "");
-    BuildTopBar(world, *home);
-    BuildFeatureButtons(world, *home);
-    BuildCarousel(world, *home);
-    BuildPlayArea(world, *home);
+    Object* safe = SafeArea(world, Own(rect));
+    BuildTopBar(world, *home, safe);
+    BuildFeatureButtons(world, *home, safe);
+    BuildCarousel(world, *home, safe);
+    BuildPlayArea(world, *home, safe);
     home->Che = Blocker(world, Own(rect));
     rect->Owner().SetActive(false);
     BuildTabBar(world, *home, canvas);

@@ -43,8 +43,8 @@ Text* ScoreRow(World& world, Object* panel, float y) {
     return Label(world, Own(row), "0", 52, {40, 0}, {200, 90}, Color::White(), true);
 }
 
-void BuildWinPanel(World& world, ResultController& result) {
-    Object* win = ResultPanel(world, Own(&result), "ObjectWin", "LEVEL COMPLETE", 1040);
+void BuildWinPanel(World& world, ResultController& result, Object* safe) {
+    Object* win = ResultPanel(world, safe, "ObjectWin", "LEVEL COMPLETE", 1040);
     result.ObjectWin = win;
     const std::array<std::pair<Vec2, float>, 3> stars = {std::pair{Vec2{-200, 330}, 150.f},
                                                          std::pair{Vec2{0, 360}, 190.f},
@@ -56,12 +56,12 @@ void BuildWinPanel(World& world, ResultController& result) {
     }
     RectTransform* rewards = Rect(world, "Rewards", win, kCentre, {640, 100}, {0, 170});
     AddImage(rewards, kBar);
-    Icon(world, Own(rewards), "coin", 70, {-200, 0});
-    Label(world, Own(rewards), "+" + std::to_string(ResultController::WinCoins), 44, {-120, 0},
+    Icon(world, Own(rewards), "coin", 70, {-230, 0});
+    Label(world, Own(rewards), "+" + std::to_string(ResultController::WinCoins), 44, {-140, 0},
           {110, 90}, Color::White(), true);
-    Icon(world, Own(rewards), "coin", 70, {30, 0}, kGold);
+    Icon(world, Own(rewards), "coin", 70, {0, 0}, kGold);
     Label(world, Own(rewards), "+" + std::to_string(ResultController::WinPiggyCoins) + " PIGGY", 36,
-          {160, 0}, {220, 90}, kGold, true);
+          {170, 0}, {260, 90}, kGold, true);
     result.TextCollectPen = ScoreRow(world, win, 0);
     Button* next = WideButton(world, "ButtonNext", win, {0, -200}, {600, 150}, "NEXT", kPlay,
                               "play", [&result] { result.NextLevel(); });
@@ -72,8 +72,8 @@ void BuildWinPanel(World& world, ResultController& result) {
                                       kButton, "ad", [&result] { result.WatchAddCoin(); });
 }
 
-void BuildRevivePanel(World& world, ResultController& result) {
-    Object* revive = ResultPanel(world, Own(&result), "ObjectSaveLife", "OUT OF SPACE", 900);
+void BuildRevivePanel(World& world, ResultController& result, Object* safe) {
+    Object* revive = ResultPanel(world, safe, "ObjectSaveLife", "OUT OF SPACE", 900);
     result.ObjectSaveLife = revive;
     Icon(world, revive, "heart", 200, {0, 230}, kHeart);
     Label(world, revive, "+1", 60, {0, 235}, {200, 100}, Color::White(), true);
@@ -91,8 +91,8 @@ void BuildRevivePanel(World& world, ResultController& result) {
     Icon(world, Own(close), "close", 56, {});
 }
 
-void BuildLosePanel(World& world, ResultController& result) {
-    Object* lose = ResultPanel(world, Own(&result), "ObjectLose", "LEVEL FAILED", 900);
+void BuildLosePanel(World& world, ResultController& result, Object* safe) {
+    Object* lose = ResultPanel(world, safe, "ObjectLose", "LEVEL FAILED", 900);
     result.ObjectLose = lose;
     Icon(world, lose, "heart", 180, {0, 250}, kLockedSoft);
     Label(world, lose, "-1", 56, {0, 255}, {200, 90}, Color::White(), true);
@@ -114,9 +114,10 @@ ResultController* Build(World& world, Object* canvas) {
     auto* result = Own(rect)->AddComponent<ResultController>();
     result->Group().Alpha = 0;
     AddImage(Full(world, "Dim", Own(rect)), Color::Black().WithAlpha(0.7f), "");
-    BuildWinPanel(world, *result);
-    BuildRevivePanel(world, *result);
-    BuildLosePanel(world, *result);
+    Object* safe = SafeArea(world, Own(rect));
+    BuildWinPanel(world, *result, safe);
+    BuildRevivePanel(world, *result, safe);
+    BuildLosePanel(world, *result, safe);
     result->Che = Blocker(world, Own(rect));
     rect->Owner().SetActive(false);
     return result;

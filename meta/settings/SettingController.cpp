@@ -1,5 +1,7 @@
 #include "meta/settings/SettingController.h"
 
+#include "board/TileSymbols.h"
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -15,6 +17,8 @@ SettingController* SettingController::Instance = nullptr;
 int32_t SettingController::Sound = 1;
 int32_t SettingController::Music = 1;
 int32_t SettingController::Vibration = 1;
+int32_t SettingController::ColourSymbols = 0;
+int32_t SettingController::ReducedMotion = 0;
 
 namespace {
 
@@ -34,10 +38,23 @@ SettingController::SettingController(const KeyValueStore& store) {
     Sound = store.GetInt("Sound", 1);
     Music = store.GetInt("Music", 1);
     Vibration = store.GetInt("Vibration", 1);
+    ColourSymbols = store.GetInt("ColourSymbols", 0) == 1 ? 1 : 0;
+    ReducedMotion = store.GetInt("ReducedMotion", 0) == 1 ? 1 : 0;
+    ApplyAccessibility();
 }
 
 SettingController::~SettingController() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        // The next scene starts from its own store's switches; none of these outlive the scene.
+        TileSymbols::Shown = false;
+        Motion::SetScale(1);
+    }
+}
+
+void SettingController::ApplyAccessibility() {
+    TileSymbols::Shown = ColourSymbols == 1;
+    Motion::SetScale(ReducedMotion == 1 ? ReducedMotionScale : 1.f);
 }
 
 void SettingController::Start() {
@@ -53,6 +70,8 @@ void SettingController::ShowIcons() {
     Switch(ObjectMusicOn, ObjectMusicOff, Music);
     Switch(ObjectVibrationOn, ObjectVibrationOff, Vibration);
     Switch(ObjectVibrationOn1, ObjectVibrationOff1, Vibration);
+    Switch(ObjectSymbolsOn, ObjectSymbolsOff, ColourSymbols);
+    Switch(ObjectMotionOn, ObjectMotionOff, ReducedMotion);
 }
 
 void SettingController::ShowSetting() {
@@ -116,6 +135,16 @@ void SettingController::OnButtonMusic() {
 
 void SettingController::OnButtonVibration() {
     Flip(Vibration, "Vibration");
+}
+
+void SettingController::OnButtonColourSymbols() {
+    Flip(ColourSymbols, "ColourSymbols");
+    ApplyAccessibility();
+}
+
+void SettingController::OnButtonReducedMotion() {
+    Flip(ReducedMotion, "ReducedMotion");
+    ApplyAccessibility();
 }
 
 void SettingController::OnButtonChinhSach() {

@@ -15,11 +15,14 @@ class InputField;
 class KeyValueStore;
 class Object;
 
-// The sound, music and vibration switches (1 on, 0 off, stored under their own names), the
-// settings panel with the player's name, and the two haptic pulses.
+// The sound, music and vibration switches (1 on, 0 off, stored under their own names), the two
+// accessibility switches (a symbol on every tile colour; reduced motion), the settings panel
+// with the player's name, and the two haptic pulses.
 class SettingController : public Component {
   public:
     static constexpr float FadeTime = 0.3f;
+    // The length of the swooping animations under reduced motion (Motion::Scale).
+    static constexpr float ReducedMotionScale = 0.25f;
     static constexpr const char* NameTooLong = RenameCheck::TooLongText;
     static constexpr const char* NameTooShort = RenameCheck::TooShortText;
 
@@ -27,6 +30,8 @@ class SettingController : public Component {
     static int32_t Sound;
     static int32_t Music;
     static int32_t Vibration;
+    static int32_t ColourSymbols;  // "ColourSymbols", off by default
+    static int32_t ReducedMotion;  // "ReducedMotion", off by default
 
     // Scene values; each may be null and is then skipped.
     InputField* TextName = nullptr;
@@ -41,6 +46,10 @@ class SettingController : public Component {
     Object* ObjectSoundOff1 = nullptr;
     Object* ObjectVibrationOn1 = nullptr;
     Object* ObjectVibrationOff1 = nullptr;
+    Object* ObjectSymbolsOn = nullptr;
+    Object* ObjectSymbolsOff = nullptr;
+    Object* ObjectMotionOn = nullptr;
+    Object* ObjectMotionOff = nullptr;
     hexolo::CanvasGroup* CanvasGroup = nullptr;  // the panel; its object is shown and hidden
     Object* Che = nullptr;                       // swallows presses while the panel hides
 
@@ -56,7 +65,7 @@ class SettingController : public Component {
     std::function<void()> GoHome;
     std::function<void(const std::string&)> OpenUrl;
 
-    // Reads the three switches.
+    // Reads the switches and applies the accessibility ones.
     explicit SettingController(const KeyValueStore& store);
     ~SettingController() override;
 
@@ -68,6 +77,8 @@ class SettingController : public Component {
     void OnButtonSound();
     void OnButtonMusic();
     void OnButtonVibration();
+    void OnButtonColourSymbols();
+    void OnButtonReducedMotion();
     void OnButtonBack();
     void OnButtonHome();
     void OnButtonChinhSach();
@@ -83,6 +94,8 @@ class SettingController : public Component {
   private:
     void ShowIcons();
     void Flip(int32_t& value, const char* key);
+    // Hands the accessibility switches to the tiles and the animations.
+    static void ApplyAccessibility();
     void Fade(float from, float to, bool hideAfter);
 
     LogVibrator logVibrator_;

@@ -31,13 +31,20 @@ void SwitchIcons(World& world, Object* button, Object** on, Object** off) {
     (*off)->Name = "Off";
 }
 
-// One row of the settings panel: a caption and a switch button with its two icons.
-Object* SwitchRow(World& world, Object* box, std::string name, std::string caption, float y,
-                  std::function<void()> onClick, Object** on, Object** off) {
-    W::AddText(W::Rect(world, name + "Caption", box, kCentre, {360, 90}, {-140, y}),
-               std::move(caption), 46);
-    Button* button = W::AddButton(world, "Button" + name, box, kCentre, {160, 100}, {200, y}, "",
-                                  kButton, std::move(onClick));
+// One row of a settings panel: a caption on the left and a switch button with its two icons on
+// the right. Captions are sized to stay on one line.
+Object* SwitchRow(World& world, Object* box, float width, std::string name, std::string caption,
+                  float y, std::function<void()> onClick, Object** on, Object** off) {
+    constexpr float kSwitchWidth = 150, kMargin = 60;
+    const float captionWidth = width - 2 * kMargin - kSwitchWidth - 30;
+    Text* label = W::AddText(W::Rect(world, name + "Caption", box, kCentre, {captionWidth, 90},
+                                     {-width / 2 + kMargin + captionWidth / 2, y}),
+                             std::move(caption), kBodySize);
+    label->Alignment = TextAnchor::MiddleLeft;
+    label->Bold = true;
+    Button* button =
+        W::AddButton(world, "Button" + name, box, kCentre, {kSwitchWidth, 90},
+                     {width / 2 - kMargin - kSwitchWidth / 2, y}, "", kButton, std::move(onClick));
     SwitchIcons(world, &button->Owner(), on, off);
     return &button->Owner();
 }
@@ -45,11 +52,12 @@ Object* SwitchRow(World& world, Object* box, std::string name, std::string capti
 }  // namespace
 
 void Build(World& world, SettingController& settings, Object* canvas) {
-    const W::PopupParts popup = W::Popup(world, "PanelSetting", canvas, {860, 1100}, "SETTINGS");
+    constexpr Vec2 kSize{860, 1300};
+    const W::PopupParts popup = W::Popup(world, "PanelSetting", canvas, kSize, "SETTINGS");
     settings.CanvasGroup = popup.Group;
     Object* box = popup.Box;
 
-    RectTransform* field = W::Rect(world, "TextName", box, kCentre, {600, 110}, {0, 300});
+    RectTransform* field = W::Rect(world, "TextName", box, kCentre, {600, 110}, {0, 430});
     W::AddImage(field, kBar);
     auto* input = field->Owner().AddComponent<InputField>();
     input->TextComponent = W::AddText(W::Full(world, "Text", &field->Owner()), "", 48);
@@ -59,19 +67,36 @@ void Build(World& world, SettingController& settings, Object* canvas) {
     settings.TextName = input;
 
     SettingController* s = &settings;
-    SwitchRow(
-        world, box, "Sound", "SOUND", 140, [s] { s->OnButtonSound(); }, &s->ObjectSoundOn,
-        &s->ObjectSoundOff);
-    SwitchRow(
-        world, box, "Music", "MUSIC", 10, [s] { s->OnButtonMusic(); }, &s->ObjectMusicOn,
-        &s->ObjectMusicOff);
-    SwitchRow(
-        world, box, "Vibration", "VIBRATION", -120, [s] { s->OnButtonVibration(); },
-        &s->ObjectVibrationOn, &s->ObjectVibrationOff);
-    W::AddButton(world, "ButtonChinhSach", box, kCentre, {600, 110}, {0, -280}, "PRIVACY POLICY",
-                 kButton, [s] { s->OnButtonChinhSach(); });
-    W::AddButton(world, "ButtonBack", box, kCentre, {600, 110}, {0, -420}, "BACK", kGold,
-                 [s] { s->OnButtonBack(); });
+    struct Row {
+        const char* Name;
+        const char* Caption;
+        void (SettingController::*OnClick)();
+        Object** On;
+        Object** Off;
+    };
+    const Row rows[] = {
+        {"Sound", "SOUND", &SettingController::OnButtonSound, &s->ObjectSoundOn,
+         &s->ObjectSoundOff},
+        {"Music", "MUSIC", &SettingController::OnButtonMusic, &s->ObjectMusicOn,
+         &s->ObjectMusicOff},
+        {"Vibration", "VIBRATION", &SettingController::OnButtonVibration, &s->ObjectVibrationOn,
+         &s->ObjectVibrationOff},
+        {"Symbols", "COLOUR SYMBOLS", &SettingController::OnButtonColourSymbols,
+         &s->ObjectSymbolsOn, &s->ObjectSymbolsOff},
+        {"Motion", "REDUCED MOTION", &SettingController::OnButtonReducedMotion, &s->ObjectMotionOn,
+         &s->ObjectMotionOff},
+    };
+    float y = 290;
+    for (const Row& row : rows) {
+        SwitchRow(
+            world, box, kSize.x, row.Name, row.Caption, y, [s, f = row.OnClick] { (s->*f)(); },
+            row.On, row.Off);
+        y -= 110;
+    }
+    W::WideButton(world, "ButtonChinhSach", box, {0, -370}, {600, 110}, "PRIVACY POLICY", kButton,
+                  "eye", [s] { s->OnButtonChinhSach(); });
+    W::WideButton(world, "ButtonBack", box, {0, -510}, {600, 110}, "BACK", kGold, "check",
+                  [s] { s->OnButtonBack(); });
     Button* close = W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "",
                                  kButton, [s] { s->OnButtonBack(); });
     W::AddIcon(world, &close->Owner(), "close", 60);
@@ -79,15 +104,17 @@ void Build(World& world, SettingController& settings, Object* canvas) {
     settings.Che = W::Blocker(world, canvas, "CheSetting");
 }
 
-// The level's own settings overlay carries the second set of sound and vibration switches.
-void BuildOverlaySwitches(World& world, SettingController& settings, Object* box) {
+// The level's own settings overlay carries the second set of sound and vibration switches,
+// captioned as on the home screen's panel.
+void BuildOverlaySwitches(World& world, SettingController& settings, Object* box, float width,
+                          float top) {
     SettingController* s = &settings;
-    Button* sound = W::AddButton(world, "ButtonSound", box, kCentre, {200, 100}, {-120, -240}, "",
-                                 kButton, [s] { s->OnButtonSound(); });
-    SwitchIcons(world, &sound->Owner(), &s->ObjectSoundOn1, &s->ObjectSoundOff1);
-    Button* vibration = W::AddButton(world, "ButtonVibration", box, kCentre, {200, 100},
-                                     {120, -240}, "", kButton, [s] { s->OnButtonVibration(); });
-    SwitchIcons(world, &vibration->Owner(), &s->ObjectVibrationOn1, &s->ObjectVibrationOff1);
+    SwitchRow(
+        world, box, width, "Sound", "SOUND", top, [s] { s->OnButtonSound(); }, &s->ObjectSoundOn1,
+        &s->ObjectSoundOff1);
+    SwitchRow(
+        world, box, width, "Vibration", "VIBRATION", top - 110, [s] { s->OnButtonVibration(); },
+        &s->ObjectVibrationOn1, &s->ObjectVibrationOff1);
 }
 
 }  // namespace hexolo::SettingsScreen

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/math/Saturating.h"
@@ -310,7 +311,7 @@ void StreakController::ScrollTo(const ItemStreak& floor) {
     hexolo::ScrollRect* scroll = ScrollRect;
     TweenSystem& tweens = GetWorld().Tweens();
     tweens.Cancel(static_cast<const Component*>(scroll));
-    tweens.Value(static_cast<const Component*>(scroll), from.y, target, ScrollTime,
+    tweens.Value(static_cast<const Component*>(scroll), from.y, target, Motion::Seconds(ScrollTime),
                  [scroll, x = from.x](float y) {
                      scroll->SetContentPosition({x, y});
                  });

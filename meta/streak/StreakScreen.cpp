@@ -254,7 +254,7 @@ void BuildChestPopup(World& world, StreakController& streak, Object* canvas) {
     complete->SkillSpawn =
         reward("SkillSpawn", "refresh", Color::White(), 300, &complete->TextCountSkillSpawn);
     complete->ButtonConfirm =
-        W::WideButton(world, "ButtonConfirm", box, {0, -190}, {420, 120}, "CLAIM", kPlay, "",
+        W::WideButton(world, "ButtonConfirm", box, {0, -190}, {420, 120}, "CLAIM", kPlay, "check",
                       [complete] { complete->OnButtonConfirm(); });
 }
 
@@ -268,8 +268,7 @@ void Build(World& world, StreakController& streak, Object* canvas) {
     CanvasGroup* layer = W::Layer(world, "Streak", canvas);
     streak.Group = W::FadePanel(layer, 0.3f);
     W::AddImage(W::Full(world, "Background", W::Own(layer)), kBackdrop, "");
-    Object* screen = W::Own(W::Full(world, "Safe", W::Own(layer)));
-    W::FitSafeArea(screen);
+    Object* screen = W::SafeArea(world, W::Own(layer));
     BuildHeader(world, streak, screen);
     BuildTower(world, streak, screen);
     BuildChestPopup(world, streak, canvas);

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "meta/wallet/CurrencyManager.h"
 
 namespace hexolo {
+
+namespace {
+
+// Reduced motion runs the flight at most five times as fast; it still plays out.
+constexpr float kFastestMotion = 0.2f;
+
+}  // namespace
 
 void StarEffect::MoveCurve(const Vec3& destination, int32_t addCoin) {
     AddCoin = addCoin;
@@ -61,6 +69,7 @@ Routine StarEffect::BeginFlight(Vec3 destination) {
 
 void StarEffect::Update(float dt) {
     if (!InFlight()) return;
+    dt /= std::max(Motion::Scale(), kFastestMotion);  // reduced motion: the same flight, sooner
     Owner().Rotate({0, 0, 1}, TurnSpeed * dt, Space::World);
     if (IsScale)
         UpdateBurst(dt);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
@@ -20,6 +21,13 @@
 #include "meta/wallet/CurrencyManager.h"
 
 namespace hexolo {
+
+namespace {
+
+// Reduced motion runs the turn at most five times as fast; it still plays out.
+constexpr float kFastestMotion = 0.2f;
+
+}  // namespace
 
 WheelSpinController* WheelSpinController::Instance = nullptr;
 
@@ -153,6 +161,7 @@ void WheelSpinController::Credit(const Segment& segment) {
 
 void WheelSpinController::Update(float dt) {
     if (!isSpin) return;
+    dt /= std::max(Motion::Scale(), kFastestMotion);  // reduced motion: the same turn, sooner
     spinTime += dt;
     z += dt * Speed;
     SetWheelAngle(z);

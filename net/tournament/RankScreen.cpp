@@ -217,8 +217,11 @@ void BuildInfo(World& world, RankController& rank, Object* canvas) {
         text->Alignment = TextAnchor::MiddleCenter;
         y -= 86;
     }
-    W::AddButton(world, "ButtonCloseInfo", box, kBottom, {420, 120}, {0, 100}, "OK", kPlay,
-                 [&rank] { rank.OnButtonCloseInfo(); });
+    Button* ok = W::WideButton(world, "ButtonCloseInfo", box, {0, 0}, {420, 120}, "OK", kPlay,
+                               "check", [&rank] { rank.OnButtonCloseInfo(); });
+    RectTransform* okRect = ok->Owner().GetComponent<RectTransform>();
+    okRect->SetAnchors(kBottom, kBottom);
+    okRect->SetAnchoredPosition({0, 100});
     rank.PopupInfo = W::Own(popup.Group);
 }
 
@@ -251,8 +254,6 @@ void BuildSuccess(World& world, Object* canvas) {
 
 RankController* Build(World& world, Object* canvas) {
     RectTransform* rect = W::Full(world, "Rank", canvas);
-    rect->SizeDelta = {0, -kTabBar};
-    rect->SetAnchoredPosition({0, kTabBar / 2});
     auto* rank = W::Own(rect)->AddComponent<RankController>();
     rank->Group().Alpha = 0;
     rank->TimeShowPopup = 0.3f;
@@ -264,13 +265,17 @@ RankController* Build(World& world, Object* canvas) {
     rank->Looks.SpriteCoinMe = {"coin", kYellow};
     rank->Looks.ColorNormal = Color::White();
     rank->Looks.ColorMe = kYellow;
-    Object* root = W::Own(rect);
+    // Everything above the tab bar, which stays on show below (the backdrop too).
+    RectTransform* above = W::Full(world, "AboveTabBar", W::SafeArea(world, W::Own(rect)));
+    above->SizeDelta = {0, -kTabBar};
+    above->SetAnchoredPosition({0, kTabBar / 2});
+    Object* root = W::Own(above);
     W::AddImage(W::Full(world, "Background", root), kBackdrop, "");
     BuildHeader(world, *rank, root);
     BuildPodium(world, *rank, root);
     BuildList(world, *rank, root);
     BuildOwnRow(world, *rank, root);
-    rank->Che = W::Blocker(world, root);
+    rank->Che = W::Blocker(world, W::Own(rect));
     rect->Owner().SetActive(false);
     BuildInfo(world, *rank, canvas);
     BuildSuccess(world, canvas);

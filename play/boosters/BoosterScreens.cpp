@@ -34,7 +34,8 @@ void BuildSkillHint(World& world, GameController& game, Object* canvas) {
     CanvasGroup* group = W::Layer(world, "NotifySkill", canvas);
     auto* hint = group->Owner().AddComponent<NotificationSkill>();
     hint->Group = group;
-    RectTransform* panel = W::Rect(world, "Panel", &group->Owner(), kTop, {1000, 300}, {0, -190});
+    RectTransform* panel =
+        W::Rect(world, "Panel", W::SafeArea(world, &group->Owner()), kTop, {1000, 300}, {0, -190});
     W::AddImage(panel, kPanel);
     RectTransform* icon = W::Rect(world, "Icon", &panel->Owner(), {0, 0.5f}, {160, 160}, {120, 0});
     hint->ImageIcon = W::AddImage(icon, Color::White(), kBoosterIcons[0]);
@@ -44,8 +45,9 @@ void BuildSkillHint(World& world, GameController& game, Object* canvas) {
         W::Rect(world, "Title", &panel->Owner(), kTop, {640, 90}, {60, -70}), "", 56, kGold);
     hint->TextDescription =
         W::AddText(W::Rect(world, "Body", &panel->Owner(), kCentre, {640, 120}, {60, -40}), "", 36);
-    W::AddButton(world, "ButtonClose", &panel->Owner(), {1, 1}, {90, 90}, {-50, -50}, "X", kLocked,
-                 [hint] { hint->OnButtonClose(); });
+    Button* close = W::AddButton(world, "ButtonClose", &panel->Owner(), {1, 1}, {90, 90},
+                                 {-50, -50}, "", kLocked, [hint] { hint->OnButtonClose(); });
+    W::AddIcon(world, W::Own(close), "close", 60);
     game.NotifySkill = hint;
 }
 
@@ -68,10 +70,11 @@ void BuildBuySkill(World& world, GameController& game, Object* canvas) {
     RectTransform* coin = W::Rect(world, "Coin", &buy->Owner(), {0, 0.5f}, {70, 70}, {70, 0});
     W::AddImage(coin, Color::White(), "coin")->RaycastTarget = false;
     popup->ButtonBuyByCoin = buy;
-    W::AddButton(world, "ButtonWatch", box, kCentre, {520, 120}, {0, -290}, "WATCH AD", kButton,
-                 [popup] { popup->OnButtonWatch(); });
-    W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "X", kLocked,
-                 [popup] { popup->OnButtonClose(); });
+    W::WideButton(world, "ButtonWatch", box, {0, -290}, {520, 120}, "WATCH AD", kButton, "ad",
+                  [popup] { popup->OnButtonWatch(); });
+    Button* close = W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "",
+                                 kLocked, [popup] { popup->OnButtonClose(); });
+    W::AddIcon(world, W::Own(close), "close", 60);
     game.BuySkill = popup;
 }
 

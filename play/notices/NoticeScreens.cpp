@@ -25,13 +25,16 @@ using namespace Look;
 
 namespace {
 
-// A notice's layer: canvas group, centred panel, title and body labels.
+// A notice's layer: canvas group, a panel centred in the safe area (`box`, where the notice's
+// other widgets go too), title and body labels.
 template <class T>
-T* NoticeLayer(World& world, std::string name, Object* canvas, Text** title, Text** body) {
+T* NoticeLayer(World& world, std::string name, Object* canvas, Text** title, Text** body,
+               Object** box) {
     CanvasGroup* group = W::Layer(world, name, canvas);
     T* notice = group->Owner().template AddComponent<T>();
     notice->Group = group;
-    RectTransform* panel = W::Rect(world, "Panel", &group->Owner(), kCentre, {860, 560});
+    *box = W::SafeArea(world, &group->Owner());
+    RectTransform* panel = W::Rect(world, "Panel", *box, kCentre, {860, 560});
     W::AddImage(panel, kPanel);
     *title = W::AddText(W::Rect(world, "Title", &panel->Owner(), kTop, {760, 100}, {0, -90}), "",
                         kTitleSize, kGold);
@@ -40,41 +43,48 @@ T* NoticeLayer(World& world, std::string name, Object* canvas, Text** title, Tex
     return notice;
 }
 
-Button* ContinueButton(World& world, Object* notice, std::function<void()> onClick) {
-    return W::AddButton(world, "ButtonContinue", notice, kCentre, {420, 120}, {0, -200}, "CONTINUE",
-                        kButton, std::move(onClick));
+// A round badge over the top edge of a notice's panel; its face, where the icon goes.
+Object* NoticeBadge(World& world, Object* box) {
+    RectTransform* badge = W::Rect(world, "Badge", box, kCentre, {190, 190}, {0, 345});
+    W::AddImage(badge, kGold, "circle")->RaycastTarget = false;
+    RectTransform* face = W::Rect(world, "Face", W::Own(badge), kCentre, {164, 164});
+    W::AddImage(face, kButton, "circle")->RaycastTarget = false;
+    return W::Own(face);
+}
+
+Button* ContinueButton(World& world, Object* box, std::function<void()> onClick) {
+    return W::WideButton(world, "ButtonContinue", box, {0, -200}, {460, 120}, "CONTINUE", kButton,
+                         "play", std::move(onClick));
 }
 
 void BuildGoal(World& world, GameController& game, Object* canvas) {
     Text* title = nullptr;
     Text* body = nullptr;
-    auto* target = NoticeLayer<NotificationTarget>(world, "NotifyTarget", canvas, &title, &body);
+    Object* box = nullptr;
+    auto* target =
+        NoticeLayer<NotificationTarget>(world, "NotifyTarget", canvas, &title, &body, &box);
     // The notice's text asks for <size=40> on the level caption: the rest must be smaller, or
     // the caption would not stand out.
     body->FontSize = kCaptionSize;
     target->TextTarget = body;
+    W::Icon(world, box, "star", 110, {0, 190}, kGold);
     game.NotifyTarget = target;
 }
 
 void BuildNewBooster(World& world, GameController& game, Object* canvas) {
     Text* title = nullptr;
     Text* body = nullptr;
+    Object* box = nullptr;
     auto* booster =
-        NoticeLayer<NotificationNewBooster>(world, "NotifyNewBooster", canvas, &title, &body);
+        NoticeLayer<NotificationNewBooster>(world, "NotifyNewBooster", canvas, &title, &body, &box);
     booster->TextTitle = title;
     booster->TextDescription = body;
-    booster->TextLevel =
-        W::AddText(W::Rect(world, "TextLevel", &booster->Owner(), kCentre, {600, 80}, {0, 495}), "",
-                   kHeadingSize);
+    booster->TextLevel = W::AddText(W::Rect(world, "TextLevel", box, kCentre, {600, 80}, {0, 495}),
+                                    "", kHeadingSize);
     // The booster's own icon on a round badge over the panel's top edge.
-    RectTransform* badge =
-        W::Rect(world, "Badge", &booster->Owner(), kCentre, {190, 190}, {0, 345});
-    W::AddImage(badge, kGold, "circle")->RaycastTarget = false;
-    RectTransform* face = W::Rect(world, "Face", W::Own(badge), kCentre, {164, 164});
-    W::AddImage(face, kButton, "circle")->RaycastTarget = false;
-    booster->ImageIcon = W::AddIcon(world, W::Own(face), "icon_hammer", 110);
+    booster->ImageIcon = W::AddIcon(world, NoticeBadge(world, box), "icon_hammer", 110);
     booster->SpritesIcon = {"icon_hammer", "icon_swap", "icon_refresh"};
-    ContinueButton(world, &booster->Owner(), [booster] { booster->OnButtonContinue(); });
+    ContinueButton(world, box, [booster] { booster->OnButtonContinue(); });
     booster->Che = W::Blocker(world, canvas, "CheBooster");
     game.NotifyNewBooster = booster;
 }
@@ -82,17 +92,20 @@ void BuildNewBooster(World& world, GameController& game, Object* canvas) {
 void BuildNewTile(World& world, GameController& game, Object* canvas) {
     Text* title = nullptr;
     Text* body = nullptr;
-    auto* tile = NoticeLayer<NotificationNewTile>(world, "NotifyNewTile", canvas, &title, &body);
+    Object* box = nullptr;
+    auto* tile =
+        NoticeLayer<NotificationNewTile>(world, "NotifyNewTile", canvas, &title, &body, &box);
     tile->TextTitle = title;
     tile->TextDescription = body;
-    // Wood and ice, as hexagons in their cover colours.
+    // Wood and ice, as hexagons in their cover colours, on a badge as the new booster's is.
+    Object* face = NoticeBadge(world, box);
     const std::pair<const char*, Color> icons[] = {{"IconWood", kWood}, {"IconIce", kIce}};
     for (const auto& [icon, colour] : icons) {
-        RectTransform* rect = W::Rect(world, icon, &tile->Owner(), kCentre, {160, 160}, {0, 380});
+        RectTransform* rect = W::Rect(world, icon, face, kCentre, {120, 120}, {0, 0});
         W::AddImage(rect, colour, "hex");
         tile->ObjectIcons.push_back(&rect->Owner());
     }
-    ContinueButton(world, &tile->Owner(), [tile] { tile->OnButtonContinue(); });
+    ContinueButton(world, box, [tile] { tile->OnButtonContinue(); });
     tile->Che = W::Blocker(world, canvas, "CheTile");
     game.NotifyNewTile = tile;
 }
@@ -100,17 +113,17 @@ void BuildNewTile(World& world, GameController& game, Object* canvas) {
 void BuildReplay(World& world, GameController& game, Object* canvas) {
     Text* title = nullptr;
     Text* body = nullptr;
-    auto* replay = NoticeLayer<PopupReplay>(world, "PopupReplay", canvas, &title, &body);
+    Object* box = nullptr;
+    auto* replay = NoticeLayer<PopupReplay>(world, "PopupReplay", canvas, &title, &body, &box);
     title->SetText("REPLAY?");
     body->SetText("Start this level again?\nIt costs a life.");
-    Button* again =
-        W::AddButton(world, "ButtonReplay", &replay->Owner(), kCentre, {420, 120}, {0, -200},
-                     "REPLAY", kButton, [replay] { replay->OnButtonReplay(); });
+    Button* again = W::WideButton(world, "ButtonReplay", box, {0, -200}, {460, 120}, "REPLAY",
+                                  kButton, "refresh", [replay] { replay->OnButtonReplay(); });
     replay->ButtonReplay = again->Owner().GetComponent<Image>();
     replay->ButtonActive = "rounded";
     replay->ButtonUnactive = "panel_outline";  // no life to spend: the button shows empty
-    Button* close = W::AddButton(world, "ButtonClose", &replay->Owner(), kCentre, {90, 90},
-                                 {380, 250}, "", kLocked, [replay] { replay->OnButtonClose(); });
+    Button* close = W::AddButton(world, "ButtonClose", box, kCentre, {90, 90}, {380, 250}, "",
+                                 kLocked, [replay] { replay->OnButtonClose(); });
     W::AddIcon(world, &close->Owner(), "close", 60);
     game.PopupReplay = replay;
 }

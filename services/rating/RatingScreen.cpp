@@ -29,7 +29,7 @@ void Build(World& world, AppRating& rating, Object* canvas) {
              {760, 120});
     W::WideButton(world, "ButtonYes", box, {0, -140}, {560, 120}, "RATE NOW", kPlay, "star",
                   [&rating] { rating.OnButtonYes(); });
-    W::WideButton(world, "ButtonNo", box, {0, -280}, {560, 110}, "Not now", kBar, "",
+    W::WideButton(world, "ButtonNo", box, {0, -280}, {560, 110}, "Not now", kBar, "close",
                   [&rating] { rating.OnButtonNo(); });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "look/Palette.h"
@@ -53,14 +54,17 @@ WebviewCreate* Build(World& world, Object* canvas, std::unique_ptr<WebViewFactor
                                  {820, 660}, TextAnchor::UpperLeft);
 
     const float y = -560;
-    web->bntBack = W::AddButton(world, "ButtonBack", box, kCentre, {180, 110}, {-330, y}, "<",
+    // Back and forward: the play sign turned each way.
+    web->bntBack = W::AddButton(world, "ButtonBack", box, kCentre, {180, 110}, {-330, y}, "",
                                 kButton, [web] { web->OnClickBack(); });
-    web->bntForwad = W::AddButton(world, "ButtonForward", box, kCentre, {180, 110}, {-120, y}, ">",
+    W::AddIcon(world, W::Own(web->bntBack), "play", 70)->Owner().SetLocalEulerAngles({0, 0, 180});
+    web->bntForwad = W::AddButton(world, "ButtonForward", box, kCentre, {180, 110}, {-120, y}, "",
                                   kButton, [web] { web->OnClickForward(); });
+    W::AddIcon(world, W::Own(web->bntForwad), "play", 70);
     web->bntReload = W::RoundButton(world, "ButtonReload", box, kCentre, {110, 110}, {90, y},
                                     kButton, "refresh", 70, [web] { web->OnClickReload(); });
-    web->bntClose = W::AddButton(world, "ButtonClose", box, kCentre, {220, 110}, {320, y}, "Close",
-                                 kHeart, [web] { web->OnClickClose(); });
+    web->bntClose = W::WideButton(world, "ButtonClose", box, {330, y}, {260, 110}, "CLOSE", kHeart,
+                                  "close", [web] { web->OnClickClose(); });
     return web;
 }
 

@@ -53,6 +53,32 @@ TEST_F(CameraFixture, ZoomAndResizeChangeTheMapping) {
     EXPECT_NEAR(w.y, 1 + 5.5f, 1e-4f);
 }
 
+TEST_F(CameraFixture, ANarrowerScreenThanMinAspectShowsMoreHeightAndTheSameWidth) {
+    cam->OrthographicSize = 4.8f;
+    cam->MinAspect = 9.f / 16.f;
+    struct Case {
+        int Width, Height;
+        float HalfHeight;
+    };
+    const Case cases[] = {
+        {1080, 1920, 4.8f},         // the view's own shape
+        {864, 1920, 4.8f * 1.25f},  // 20:9: as wide as 9:16, taller
+        {1440, 1920, 4.8f},         // 4:3: wider, the same height
+    };
+    for (const Case& c : cases) {
+        world().SetScreenSize(c.Width, c.Height);
+        EXPECT_NEAR(cam->ViewHalfHeight(), c.HalfHeight, 1e-4f) << c.Width;
+        // The screen's corner maps to the view's corner, and back.
+        const Vec3 corner = cam->ScreenToWorldPoint(
+            {static_cast<float>(c.Width), static_cast<float>(c.Height), 10});
+        EXPECT_NEAR(corner.y, 1 + c.HalfHeight, 1e-4f);
+        EXPECT_GE(corner.x + 1e-4f, 4.8f * 9.f / 16.f);  // never narrower than the 9:16 view
+        const Vec3 back = cam->WorldToScreenPoint(corner);
+        EXPECT_NEAR(back.x, static_cast<float>(c.Width), 0.01f);
+        EXPECT_NEAR(back.y, static_cast<float>(c.Height), 0.01f);
+    }
+}
+
 TEST_F(CameraFixture, RayThroughScreenHitsNearestCollider) {
     Object* far = world().CreateObject("far");
     far->SetLocalPosition({0, 1, 1});

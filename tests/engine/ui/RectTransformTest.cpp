@@ -40,6 +40,24 @@ TEST_P(LayoutTest, CanvasCoversTheWindowAtItsScale) {
     EXPECT_NEAR(canvas->Size().x, W() / S(), 0.01f);
 }
 
+class CanvasExpandTest : public UiFixture {};
+
+TEST_F(CanvasExpandTest, FitsTheNarrowerSideSoTheWholeDesignShows) {
+    struct Case {
+        int Width, Height;
+        float Scale;
+    };
+    // 20:9 fits its width (the canvas grows taller), 4:3 its height (it grows wider).
+    const Case cases[] = {{1080, 1920, 1}, {432, 960, 0.4f}, {720, 960, 0.5f}, {540, 960, 0.5f}};
+    canvas->Expand = true;
+    for (const Case& c : cases) {
+        world().SetScreenSize(c.Width, c.Height);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.Scale, 1e-5f) << c.Width << "x" << c.Height;
+        EXPECT_GE(canvas->Size().x + 0.01f, 1080.f);
+        EXPECT_GE(canvas->Size().y + 0.01f, 1920.f);
+    }
+}
+
 TEST_P(LayoutTest, AnchorsAndPivotPlaceWidgets) {
     struct Case {
         const char* Name;

@@ -111,6 +111,51 @@ TEST(TextLayout, WrapsAtSpacesAndBreaksLongWords) {
               1u);
 }
 
+// Each row as one text, in order.
+std::vector<std::string> Rows(const std::vector<PlacedRun>& runs) {
+    std::vector<std::string> rows;
+    for (const PlacedRun& r : runs) {
+        if (static_cast<size_t>(r.Line) >= rows.size())
+            rows.resize(static_cast<size_t>(r.Line) + 1);
+        rows[static_cast<size_t>(r.Line)] += r.Text;
+    }
+    return rows;
+}
+
+TEST(TextLayout, NeverLeavesTheLastWordAloneOnARow) {
+    TextLayoutOptions o;
+    o.Alignment = TextAnchor::UpperLeft;
+    struct Case {
+        const char* Text;
+        float Width;  // 10 px per character
+        std::vector<std::string> Rows;
+    };
+    const Case cases[] = {
+        // Greedy would give "aa bb cc " / "dd": the word before comes down.
+        {"aa bb cc dd", 85, {"aa bb ", "cc dd"}},
+        // Each paragraph on its own.
+        {"aa bb cc dd\naa bb cc dd", 85, {"aa bb ", "cc dd", "aa bb ", "cc dd"}},
+        // Two words that do not fit together stay one per row.
+        {"aaaaaa bbbbbb", 65, {"aaaaaa ", "bbbbbb"}},
+        // A row of one word above is left as it is.
+        {"aaaaaaa bb cc", 75, {"aaaaaaa ", "bb cc"}},
+        // The row before holds one word: nothing to bring down.
+        {"aaa bbb ccc dddddd", 75, {"aaa bbb ", "ccc ", "dddddd"}},
+        // Bringing a word down would take a row more: kept.
+        {"aa bb cc dddddddd", 85, {"aa bb cc ", "dddddddd"}},
+        // Fits on one row: untouched.
+        {"aa bb", 85, {"aa bb"}},
+        // A word broken over rows is not moved.
+        {"aa abcdefghijkl", 45, {"aa ", "abcd", "efgh", "ijkl"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(Rows(LayoutText(ParseRichText(c.Text, 20, kBase), {0, 0, c.Width, 400}, o,
+                                  NullTextMeasurer::Get())),
+                  c.Rows);
+    }
+}
+
 TEST(TextLayout, MixedSizesShareALineAndTheTallestSetsItsHeight) {
     TextLayoutOptions o;
     o.Alignment = TextAnchor::UpperLeft;
