@@ -210,5 +210,38 @@ TEST_F(SpanResolverTest, ConvexFacesFillThePixelsWhoseCentresLieInside) {
     }
 }
 
+// A face resolved inside a clip gives the pixels of it resolved whole that lie in the clip, also
+// when the clip starts below the face's top corner or ends above its bottom one.
+TEST_F(SpanResolverTest, AClippedFaceKeepsThePixelsOfTheWholeOneInsideTheClip) {
+    Random rng(11);
+    for (int round = 0; round < 100; ++round) {
+        ScreenFace face;
+        face.Count =
+            static_cast<uint32_t>(rng.Range(3, static_cast<int>(ScreenFace::kMaxCorners) + 1));
+        const float cx = rng.Range(0.f, 200.f), cy = rng.Range(0.f, 200.f);
+        const float radius = rng.Range(5.f, 150.f), turn = rng.Range(0.f, 6.3f);
+        for (uint32_t k = 0; k < face.Count; ++k) {
+            float a = turn + 6.2831853f * static_cast<float>(k) / static_cast<float>(face.Count);
+            face.X[k] = cx + radius * std::cos(a);
+            face.Y[k] = cy + radius * std::sin(a);
+        }
+        face.Fill = kGreen;
+        Resolve({face});
+        const std::vector<int> whole = grid;
+        const int x = rng.Range(0, 150), y = rng.Range(0, 150);
+        const SDL_Rect clip{x, y, rng.Range(1, kSize - x), rng.Range(1, kSize - y)};
+        resolver.Resolve({face}, {}, {}, kSize, kSize, nullptr, &clip);
+        Paint();
+        int wrong = 0;
+        for (int py = 0; py < kSize; ++py)
+            for (int px = 0; px < kSize; ++px) {
+                const bool in =
+                    px >= clip.x && px < clip.x + clip.w && py >= clip.y && py < clip.y + clip.h;
+                wrong += (in ? whole[py * kSize + px] >= 0 : false) != (grid[py * kSize + px] >= 0);
+            }
+        ASSERT_EQ(wrong, 0) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace hexolo
