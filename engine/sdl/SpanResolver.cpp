@@ -87,15 +87,18 @@ void EdgeXs(float x, float y, float slope, int first, int count, float* out) {
 // For each of `count` rows crossing its edges at a[i] and b[i], the first and one-past-last
 // pixel whose centre lies between: CeilInt(min - 0.5) into lo[i], FloorInt(max - 0.5) + 1 into
 // hi[i].
-void RowBounds(const float* a, const float* b, int count, int* lo, int* hi) {
+void RowBounds(const float* a, const float* b, int count, float hair, int* lo, int* hi) {
     int i = 0;
 #ifdef __SSE2__
-    const __m128 half = _mm_set1_ps(0.5f), far = _mm_set1_ps(kFar), near = _mm_set1_ps(-kFar);
+    const __m128 half = _mm_set1_ps(0.5f), grow = _mm_set1_ps(hair);
+    const __m128 far = _mm_set1_ps(kFar), near = _mm_set1_ps(-kFar);
     const __m128i one = _mm_set1_epi32(1);
     for (; i + 4 <= count; i += 4) {
         const __m128 va = _mm_loadu_ps(a + i), vb = _mm_loadu_ps(b + i);
-        const __m128 l = _mm_max_ps(_mm_min_ps(_mm_sub_ps(_mm_min_ps(va, vb), half), far), near);
-        const __m128 h = _mm_max_ps(_mm_min_ps(_mm_sub_ps(_mm_max_ps(va, vb), half), far), near);
+        __m128 l = _mm_sub_ps(_mm_sub_ps(_mm_min_ps(va, vb), half), grow);
+        __m128 h = _mm_add_ps(_mm_sub_ps(_mm_max_ps(va, vb), half), grow);
+        l = _mm_max_ps(_mm_min_ps(l, far), near);
+        h = _mm_max_ps(_mm_min_ps(h, far), near);
         const __m128i li = _mm_cvttps_epi32(l), hiInt = _mm_cvttps_epi32(h);
         // Truncation went down where the value lies above: one more for the ceiling; and up
         // where it lies below: one less for the floor.
@@ -107,18 +110,19 @@ void RowBounds(const float* a, const float* b, int count, int* lo, int* hi) {
     }
 #endif
     for (; i < count; ++i) {
-        lo[i] = CeilInt(std::min(a[i], b[i]) - 0.5f);
-        hi[i] = FloorInt(std::max(a[i], b[i]) - 0.5f) + 1;
+        lo[i] = CeilInt(std::min(a[i], b[i]) - 0.5f - hair);
+        hi[i] = FloorInt(std::max(a[i], b[i]) - 0.5f + hair) + 1;
     }
 }
 
 // The rows of a polygon whose two chains of edges, from its top corner round either way to its
 // bottom corner, both run downwards (every convex polygon): a row then crosses one edge of each
 // chain, so all rows are worked out together, an edge at a time, before any is handed out.
-// Gives the same spans as ForEachPolygonRow without a hair, for corners on whole pixels; false,
-// having walked nothing, for any other polygon.
+// Gives the same spans as ForEachPolygonRow with the same hair, for corners on whole pixels, and
+// stops likewise when `row` gives false; false, having walked nothing, for any other polygon.
 template <class F>
-bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, RowScratch& scratch, F&& row) {
+bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, float hair, RowScratch& scratch,
+                        F&& row) {
     uint32_t top = 0, bottom = 0;
     for (uint32_t k = 1; k < n; ++k) {
         if (p[k].y < p[top].y) top = k;
@@ -160,12 +164,12 @@ bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, RowScratch& scr
     };
     walk(true, scratch.Left.data());
     walk(false, scratch.Right.data());
-    RowBounds(scratch.Left.data(), scratch.Right.data(), rows, scratch.Lo.data(),
+    RowBounds(scratch.Left.data(), scratch.Right.data(), rows, hair, scratch.Lo.data(),
               scratch.Hi.data());
     for (int i = 0; i < rows; ++i) {
         const int x0 = std::max(box.X0, scratch.Lo[i]);
         const int x1 = std::min(box.X1, scratch.Hi[i]);
-        if (x0 < x1) row(first + i, x0, x1);
+        if (x0 < x1 && !row(first + i, x0, x1)) break;
     }
     return true;
 }
@@ -179,11 +183,12 @@ void ForEachFaceRow(const ScreenFace& f, PixelBox box, std::vector<PolygonEdge>&
     const uint32_t n = std::min(f.Count, ScreenFace::kMaxCorners);
     if (n < 3) return;
     for (uint32_t k = 0; k < n; ++k) p[k] = {std::trunc(f.X[k]), std::trunc(f.Y[k])};
-    if (ForEachMonotoneRow(p, n, box, scratch, row)) return;
-    ForEachPolygonRow(p, n, box, 0.f, edges, [&](int y, int x0, int x1) {
+    auto each = [&](int y, int x0, int x1) {
         row(y, x0, x1);
         return true;
-    });
+    };
+    if (!ForEachMonotoneRow(p, n, box, 0.f, scratch, each))
+        ForEachPolygonRow(p, n, box, 0.f, edges, each);
 }
 
 uint32_t Key(const Color& c) {
@@ -229,11 +234,13 @@ bool SpanResolver::HullHidden(const ScreenHull& hull, const std::vector<Vec2>& p
     if (hull.Count < 3) return false;
     bool hidden = true;
     constexpr float kHair = 1e-3f;
-    ForEachPolygonRow(&points[hull.First], hull.Count, box_, kHair, edges_,
-                      [&](int y, int x0, int x1) {
-                          hidden = hidden && Covered(y, x0, x1);
-                          return hidden;
-                      });
+    auto covered = [&](int y, int x0, int x1) {
+        hidden = hidden && Covered(y, x0, x1);
+        return hidden;
+    };
+    const Vec2* p = &points[hull.First];
+    if (!ForEachMonotoneRow(p, hull.Count, box_, kHair, rows_, covered))
+        ForEachPolygonRow(p, hull.Count, box_, kHair, edges_, covered);
     return hidden;
 }
 
