@@ -25,6 +25,22 @@ void Square(std::vector<ScreenFace>& out, float x, float y, float s, Color c, ui
     out.push_back(Tri(x, y, x + s, y + s, x, y + s, c, mesh));
 }
 
+// A convex face with corners in order on a circle, on whole pixels, as the fill sees them.
+ScreenFace RandomConvexFace(Random& rng, float lowCentre, float highCentre, float lowRadius,
+                            float highRadius) {
+    ScreenFace face;
+    face.Count = static_cast<uint32_t>(rng.Range(3, static_cast<int>(ScreenFace::kMaxCorners) + 1));
+    const float cx = rng.Range(lowCentre, highCentre), cy = rng.Range(lowCentre, highCentre);
+    const float radius = rng.Range(lowRadius, highRadius), turn = rng.Range(0.f, 6.3f);
+    for (uint32_t k = 0; k < face.Count; ++k) {
+        float a = turn + 6.2831853f * static_cast<float>(k) / static_cast<float>(face.Count);
+        face.X[k] = std::trunc(cx + radius * std::cos(a));
+        face.Y[k] = std::trunc(cy + radius * std::sin(a));
+    }
+    face.Fill = kGreen;
+    return face;
+}
+
 class SpanResolverTest : public ::testing::Test {
   protected:
     // Resolves without mesh outlines and paints the spans into a grid of colours.
@@ -170,18 +186,7 @@ TEST_F(SpanResolverTest, OffScreenPartsAreClipped) {
 TEST_F(SpanResolverTest, ConvexFacesFillThePixelsWhoseCentresLieInside) {
     Random rng(7);
     for (int round = 0; round < 200; ++round) {
-        // Corners on a circle, in order, make a convex face; whole pixels, as the fill sees them.
-        ScreenFace face;
-        face.Count =
-            static_cast<uint32_t>(rng.Range(3, static_cast<int>(ScreenFace::kMaxCorners) + 1));
-        const float cx = rng.Range(20.f, 180.f), cy = rng.Range(20.f, 180.f);
-        const float radius = rng.Range(2.f, 90.f), turn = rng.Range(0.f, 6.3f);
-        for (uint32_t k = 0; k < face.Count; ++k) {
-            float a = turn + 6.2831853f * static_cast<float>(k) / static_cast<float>(face.Count);
-            face.X[k] = std::trunc(cx + radius * std::cos(a));
-            face.Y[k] = std::trunc(cy + radius * std::sin(a));
-        }
-        face.Fill = kGreen;
+        const ScreenFace face = RandomConvexFace(rng, 20.f, 180.f, 2.f, 90.f);
         Resolve({face});
         // Signed distances of a centre to the edges, all on the inner side when inside.
         auto inside = [&](float px, float py, float slack) {
@@ -215,17 +220,7 @@ TEST_F(SpanResolverTest, ConvexFacesFillThePixelsWhoseCentresLieInside) {
 TEST_F(SpanResolverTest, AClippedFaceKeepsThePixelsOfTheWholeOneInsideTheClip) {
     Random rng(11);
     for (int round = 0; round < 100; ++round) {
-        ScreenFace face;
-        face.Count =
-            static_cast<uint32_t>(rng.Range(3, static_cast<int>(ScreenFace::kMaxCorners) + 1));
-        const float cx = rng.Range(0.f, 200.f), cy = rng.Range(0.f, 200.f);
-        const float radius = rng.Range(5.f, 150.f), turn = rng.Range(0.f, 6.3f);
-        for (uint32_t k = 0; k < face.Count; ++k) {
-            float a = turn + 6.2831853f * static_cast<float>(k) / static_cast<float>(face.Count);
-            face.X[k] = cx + radius * std::cos(a);
-            face.Y[k] = cy + radius * std::sin(a);
-        }
-        face.Fill = kGreen;
+        const ScreenFace face = RandomConvexFace(rng, 0.f, 200.f, 5.f, 150.f);
         Resolve({face});
         const std::vector<int> whole = grid;
         const int x = rng.Range(0, 150), y = rng.Range(0, 150);
