@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/sdl/GeometryBatch.h"
 #include "engine/sdl/PixelFill.h"
 
@@ -61,12 +65,64 @@ void ForEachPolygonRow(const Vec2* p, size_t n, PixelBox box, float hair,
     }
 }
 
+// x along an edge through (x, y) with `slope` per row, at the centre lines of rows
+// [first, first + count): out[i] for row first + i. Four rows a step give the same floats.
+void EdgeXs(float x, float y, float slope, int first, int count, float* out) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128 vx = _mm_set1_ps(x), vy = _mm_set1_ps(y), vs = _mm_set1_ps(slope);
+    const __m128 half = _mm_set1_ps(0.5f);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i rows = _mm_add_epi32(_mm_set1_epi32(first + i), _mm_set_epi32(3, 2, 1, 0));
+        const __m128 yc = _mm_add_ps(_mm_cvtepi32_ps(rows), half);
+        _mm_storeu_ps(out + i, _mm_add_ps(vx, _mm_mul_ps(_mm_sub_ps(yc, vy), vs)));
+    }
+#endif
+    for (; i < count; ++i) {
+        const float yc = static_cast<float>(first + i) + 0.5f;
+        out[i] = x + (yc - y) * slope;
+    }
+}
+
+// For each of `count` rows crossing its edges at a[i] and b[i], the first and one-past-last
+// pixel whose centre lies between: CeilInt(min - 0.5) into lo[i], FloorInt(max - 0.5) + 1 into
+// hi[i].
+void RowBounds(const float* a, const float* b, int count, float hair, int* lo, int* hi) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128 half = _mm_set1_ps(0.5f), grow = _mm_set1_ps(hair);
+    const __m128 far = _mm_set1_ps(kFar), near = _mm_set1_ps(-kFar);
+    const __m128i one = _mm_set1_epi32(1);
+    for (; i + 4 <= count; i += 4) {
+        const __m128 va = _mm_loadu_ps(a + i), vb = _mm_loadu_ps(b + i);
+        __m128 l = _mm_sub_ps(_mm_sub_ps(_mm_min_ps(va, vb), half), grow);
+        __m128 h = _mm_add_ps(_mm_sub_ps(_mm_max_ps(va, vb), half), grow);
+        l = _mm_max_ps(_mm_min_ps(l, far), near);
+        h = _mm_max_ps(_mm_min_ps(h, far), near);
+        const __m128i li = _mm_cvttps_epi32(l), hiInt = _mm_cvttps_epi32(h);
+        // Truncation went down where the value lies above: one more for the ceiling; and up
+        // where it lies below: one less for the floor.
+        const __m128i up = _mm_castps_si128(_mm_cmpgt_ps(l, _mm_cvtepi32_ps(li)));
+        const __m128i down = _mm_castps_si128(_mm_cmplt_ps(h, _mm_cvtepi32_ps(hiInt)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lo + i), _mm_sub_epi32(li, up));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hi + i),
+                         _mm_add_epi32(_mm_add_epi32(hiInt, down), one));
+    }
+#endif
+    for (; i < count; ++i) {
+        lo[i] = CeilInt(std::min(a[i], b[i]) - 0.5f - hair);
+        hi[i] = FloorInt(std::max(a[i], b[i]) - 0.5f + hair) + 1;
+    }
+}
+
 // The rows of a polygon whose two chains of edges, from its top corner round either way to its
 // bottom corner, both run downwards (every convex polygon): a row then crosses one edge of each
-// chain, so it costs two steps instead of a look at every edge. Gives the same spans as
-// ForEachPolygonRow without a hair; false, having walked nothing, for any other polygon.
+// chain, so all rows are worked out together, an edge at a time, before any is handed out.
+// Gives the same spans as ForEachPolygonRow with the same hair, for corners on whole pixels, and
+// stops likewise when `row` gives false; false, having walked nothing, for any other polygon.
 template <class F>
-bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, F&& row) {
+bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, float hair, RowScratch& scratch,
+                        F&& row) {
     uint32_t top = 0, bottom = 0;
     for (uint32_t k = 1; k < n; ++k) {
         if (p[k].y < p[top].y) top = k;
@@ -82,31 +138,38 @@ bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, F&& row) {
     for (uint32_t i = top; i != bottom; i = prev(i))
         if (p[prev(i)].y < p[i].y) return false;
 
-    struct Chain {
-        uint32_t From, To;
-        float Slope;
-    };
-    Chain left{top, top, 0.f}, right{top, top, 0.f};
-    // Moves a chain on to the edge that crosses centre line yc.
-    auto settle = [&](Chain& c, bool ahead, float yc) {
-        bool moved = false;
-        while (p[c.To].y <= yc && c.To != bottom) {
-            c.From = c.To;
-            c.To = ahead ? next(c.To) : prev(c.To);
-            moved = true;
+    const int rows = last - first + 1;
+    const auto size = static_cast<size_t>(rows);
+    if (scratch.Left.size() < size) {
+        scratch.Left.resize(size);
+        scratch.Right.resize(size);
+        scratch.Lo.resize(size);
+        scratch.Hi.resize(size);
+    }
+    // A row's centre line, half a pixel off the whole-pixel corners, is never level with one:
+    // it crosses the edge from the last corner above it to the first below (or the last edge).
+    auto walk = [&](bool ahead, float* out) {
+        uint32_t from = top, to = ahead ? next(top) : prev(top);
+        int y = first;
+        while (y <= last) {
+            while (to != bottom && static_cast<float>(y) + 0.5f >= p[to].y) {
+                from = to;
+                to = ahead ? next(to) : prev(to);
+            }
+            const int end = to == bottom ? last : std::clamp(CeilInt(p[to].y - 0.5f) - 1, y, last);
+            const float slope = (p[to].x - p[from].x) / (p[to].y - p[from].y);
+            EdgeXs(p[from].x, p[from].y, slope, y, end - y + 1, out + (y - first));
+            y = end + 1;
         }
-        if (moved) c.Slope = (p[c.To].x - p[c.From].x) / (p[c.To].y - p[c.From].y);
     };
-    for (int y = first; y <= last; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        settle(left, true, yc);
-        settle(right, false, yc);
-        const float a = p[left.From].x + (yc - p[left.From].y) * left.Slope;
-        const float b = p[right.From].x + (yc - p[right.From].y) * right.Slope;
-        const float lo = std::min(a, b), hi = std::max(a, b);
-        int x0 = std::max(box.X0, CeilInt(lo - 0.5f));
-        int x1 = std::min(box.X1, FloorInt(hi - 0.5f) + 1);
-        if (x0 < x1) row(y, x0, x1);
+    walk(true, scratch.Left.data());
+    walk(false, scratch.Right.data());
+    RowBounds(scratch.Left.data(), scratch.Right.data(), rows, hair, scratch.Lo.data(),
+              scratch.Hi.data());
+    for (int i = 0; i < rows; ++i) {
+        const int x0 = std::max(box.X0, scratch.Lo[i]);
+        const int x1 = std::min(box.X1, scratch.Hi[i]);
+        if (x0 < x1 && !row(first + i, x0, x1)) break;
     }
     return true;
 }
@@ -114,16 +177,18 @@ bool ForEachMonotoneRow(const Vec2* p, uint32_t n, PixelBox box, F&& row) {
 // The same for a face. Corners are truncated to whole pixels first, as SDL's own triangle
 // fill does, so both fills give the same picture.
 template <class F>
-void ForEachFaceRow(const ScreenFace& f, PixelBox box, std::vector<PolygonEdge>& edges, F&& row) {
+void ForEachFaceRow(const ScreenFace& f, PixelBox box, std::vector<PolygonEdge>& edges,
+                    RowScratch& scratch, F&& row) {
     Vec2 p[ScreenFace::kMaxCorners];
     const uint32_t n = std::min(f.Count, ScreenFace::kMaxCorners);
     if (n < 3) return;
     for (uint32_t k = 0; k < n; ++k) p[k] = {std::trunc(f.X[k]), std::trunc(f.Y[k])};
-    if (ForEachMonotoneRow(p, n, box, row)) return;
-    ForEachPolygonRow(p, n, box, 0.f, edges, [&](int y, int x0, int x1) {
+    auto each = [&](int y, int x0, int x1) {
         row(y, x0, x1);
         return true;
-    });
+    };
+    if (!ForEachMonotoneRow(p, n, box, 0.f, scratch, each))
+        ForEachPolygonRow(p, n, box, 0.f, edges, each);
 }
 
 uint32_t Key(const Color& c) {
@@ -169,11 +234,13 @@ bool SpanResolver::HullHidden(const ScreenHull& hull, const std::vector<Vec2>& p
     if (hull.Count < 3) return false;
     bool hidden = true;
     constexpr float kHair = 1e-3f;
-    ForEachPolygonRow(&points[hull.First], hull.Count, box_, kHair, edges_,
-                      [&](int y, int x0, int x1) {
-                          hidden = hidden && Covered(y, x0, x1);
-                          return hidden;
-                      });
+    auto covered = [&](int y, int x0, int x1) {
+        hidden = hidden && Covered(y, x0, x1);
+        return hidden;
+    };
+    const Vec2* p = &points[hull.First];
+    if (!ForEachMonotoneRow(p, hull.Count, box_, kHair, rows_, covered))
+        ForEachPolygonRow(p, hull.Count, box_, kHair, edges_, covered);
     return hidden;
 }
 
@@ -291,7 +358,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
         if (f.Fill.a < 1) {
             // Covers nothing; what of it no nearer opaque face hides is blended in later.
             const auto first = static_cast<uint32_t>(blendRows_.size());
-            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
+            ForEachFaceRow(f, box_, edges_, rows_, [&](int y, int x0, int x1) {
                 ForEachOpen(y, x0, x1, [&](int a, int b) { blendRows_.push_back({a, y, b - a}); });
             });
             const auto count = static_cast<uint32_t>(blendRows_.size()) - first;
@@ -317,7 +384,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             }
             const uint32_t pixel = group.Pixel;
             size_t spans = 0;
-            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
+            ForEachFaceRow(f, box_, edges_, rows_, [&](int y, int x0, int x1) {
                 uint32_t* out = target->Pixels + static_cast<size_t>(y) * target->Stride;
                 Claim(y, x0, x1, [&](int a, int b) {
                     FillPixels(out + a, b - a, pixel);
@@ -327,7 +394,7 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             spanCount_ += spans;
         } else {
             auto& spans = group.Spans;
-            ForEachFaceRow(f, box_, edges_, [&](int y, int x0, int x1) {
+            ForEachFaceRow(f, box_, edges_, rows_, [&](int y, int x0, int x1) {
                 Claim(y, x0, x1, [&](int a, int b) { spans.push_back({a, y, b - a}); });
             });
         }

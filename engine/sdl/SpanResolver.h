@@ -25,6 +25,13 @@ struct PolygonEdge {
     float Top, Bottom, X, Slope;
 };
 
+// Where each row of a polygon being filled crosses its left and right edges, and the pixels
+// between: kept from face to face, so the rows cost no allocation.
+struct RowScratch {
+    std::vector<float> Left, Right;
+    std::vector<int> Lo, Hi;
+};
+
 // 32-bit pixels the resolver may write its spans into at once, instead of handing them out.
 struct PixelTarget {
     uint32_t* Pixels = nullptr;
@@ -107,6 +114,7 @@ class SpanResolver {
     std::vector<PixelSpan> blendRows_;
     size_t spanCount_ = 0;
     std::vector<PolygonEdge> edges_;
+    RowScratch rows_;
     enum class Seen : uint8_t { Unknown, Hidden, Shown };
     std::vector<Seen> meshes_;
     std::vector<HiddenOutline> hiddenOutlines_;

@@ -25,6 +25,22 @@ void Square(std::vector<ScreenFace>& out, float x, float y, float s, Color c, ui
     out.push_back(Tri(x, y, x + s, y + s, x, y + s, c, mesh));
 }
 
+// A convex face with corners in order on a circle, on whole pixels, as the fill sees them.
+ScreenFace RandomConvexFace(Random& rng, float lowCentre, float highCentre, float lowRadius,
+                            float highRadius) {
+    ScreenFace face;
+    face.Count = static_cast<uint32_t>(rng.Range(3, static_cast<int>(ScreenFace::kMaxCorners) + 1));
+    const float cx = rng.Range(lowCentre, highCentre), cy = rng.Range(lowCentre, highCentre);
+    const float radius = rng.Range(lowRadius, highRadius), turn = rng.Range(0.f, 6.3f);
+    for (uint32_t k = 0; k < face.Count; ++k) {
+        float a = turn + 6.2831853f * static_cast<float>(k) / static_cast<float>(face.Count);
+        face.X[k] = std::trunc(cx + radius * std::cos(a));
+        face.Y[k] = std::trunc(cy + radius * std::sin(a));
+    }
+    face.Fill = kGreen;
+    return face;
+}
+
 class SpanResolverTest : public ::testing::Test {
   protected:
     // Resolves without mesh outlines and paints the spans into a grid of colours.
@@ -170,18 +186,7 @@ TEST_F(SpanResolverTest, OffScreenPartsAreClipped) {
 TEST_F(SpanResolverTest, ConvexFacesFillThePixelsWhoseCentresLieInside) {
     Random rng(7);
     for (int round = 0; round < 200; ++round) {
-        // Corners on a circle, in order, make a convex face; whole pixels, as the fill sees them.
-        ScreenFace face;
-        face.Count =
-            static_cast<uint32_t>(rng.Range(3, static_cast<int>(ScreenFace::kMaxCorners) + 1));
-        const float cx = rng.Range(20.f, 180.f), cy = rng.Range(20.f, 180.f);
-        const float radius = rng.Range(2.f, 90.f), turn = rng.Range(0.f, 6.3f);
-        for (uint32_t k = 0; k < face.Count; ++k) {
-            float a = turn + 6.2831853f * static_cast<float>(k) / static_cast<float>(face.Count);
-            face.X[k] = std::trunc(cx + radius * std::cos(a));
-            face.Y[k] = std::trunc(cy + radius * std::sin(a));
-        }
-        face.Fill = kGreen;
+        const ScreenFace face = RandomConvexFace(rng, 20.f, 180.f, 2.f, 90.f);
         Resolve({face});
         // Signed distances of a centre to the edges, all on the inner side when inside.
         auto inside = [&](float px, float py, float slack) {
@@ -207,6 +212,29 @@ TEST_F(SpanResolverTest, ConvexFacesFillThePixelsWhoseCentresLieInside) {
             }
         ASSERT_EQ(wrong, 0) << "round " << round << ", " << face.Count << " corners";
         EXPECT_EQ(overlaps, 0);
+    }
+}
+
+// A face resolved inside a clip gives the pixels of it resolved whole that lie in the clip, also
+// when the clip starts below the face's top corner or ends above its bottom one.
+TEST_F(SpanResolverTest, AClippedFaceKeepsThePixelsOfTheWholeOneInsideTheClip) {
+    Random rng(11);
+    for (int round = 0; round < 100; ++round) {
+        const ScreenFace face = RandomConvexFace(rng, 0.f, 200.f, 5.f, 150.f);
+        Resolve({face});
+        const std::vector<int> whole = grid;
+        const int x = rng.Range(0, 150), y = rng.Range(0, 150);
+        const SDL_Rect clip{x, y, rng.Range(1, kSize - x), rng.Range(1, kSize - y)};
+        resolver.Resolve({face}, {}, {}, kSize, kSize, nullptr, &clip);
+        Paint();
+        int wrong = 0;
+        for (int py = 0; py < kSize; ++py)
+            for (int px = 0; px < kSize; ++px) {
+                const bool in =
+                    px >= clip.x && px < clip.x + clip.w && py >= clip.y && py < clip.y + clip.h;
+                wrong += (in ? whole[py * kSize + px] >= 0 : false) != (grid[py * kSize + px] >= 0);
+            }
+        ASSERT_EQ(wrong, 0) << "round " << round;
     }
 }
 
