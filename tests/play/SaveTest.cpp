@@ -13,6 +13,7 @@
 #include "tests/engine/KilledChild.h"
 #include "tests/engine/StoreTestSupport.h"
 #include "tests/support/scene/GameFixture.h"
+#include "tests/support/scene/StoreApp.h"
 
 namespace hexolo::testing {
 namespace {
@@ -176,28 +177,6 @@ TEST_F(SaveTest, UnreadableSaveIsDiscardedForTheCatalogue) {
     }
 }
 
-// A whole app on its own world, so that the driver's `restart` can rebuild it in place.
-struct App {
-    explicit App(KeyValueStore& store) : services{&store, &clock, &rng} {
-        world.emplace(WorldConfig{}, services);
-        scene = GameScene::Build(*world);
-        driver = std::make_unique<SimDriver>(*world, scene, &clock);
-        driver->RestartScene = [this] {
-            world.emplace(WorldConfig{}, services);
-            scene = GameScene::Build(*world);
-        };
-    }
-    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
-    GameController& Game() { return *scene.Game; }
-
-    ManualWallClock clock{{2026, 12, 22, 10, 0, 0}};
-    Random rng{7};
-    WorldServices services;
-    std::optional<World> world;
-    GameScene scene;
-    std::unique_ptr<SimDriver> driver;
-};
-
 // What the resumed game must match.
 struct Snapshot {
     std::string Board, Tray;
@@ -209,7 +188,7 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-void PlaceTwo(App& app) {
+void PlaceTwo(StoreApp& app) {
     ASSERT_NE(app.Run("record 10;300;8;6,24;18,33").find("\"ok\":true"), std::string::npos);
     ASSERT_NE(app.Run("level 20").find("\"shown\":true"), std::string::npos);
     ASSERT_EQ(app.Run("place 0 2 2"), "{\"ok\":true,\"placed\":true}");
@@ -219,7 +198,7 @@ void PlaceTwo(App& app) {
 TEST(SaveRestartTest, RestartCommandResumesTheOpenLevel) {
     MemoryStore store;
     ScopedLogCapture log;
-    App app(store);
+    StoreApp app(store);
     PlaceTwo(app);
     const Snapshot before = Snapshot::Of(app.Game());
     EXPECT_EQ(app.Run("restart"), "{\"ok\":true,\"level\":0,\"resumes\":true}");
@@ -235,7 +214,7 @@ TEST(SaveRestartTest, RestartCommandResumesTheOpenLevel) {
 TEST(SaveRestartTest, ASaveCutShortRestartsTheLevelAndSaysSo) {
     MemoryStore store;
     ScopedLogCapture log;
-    App app(store);
+    StoreApp app(store);
     PlaceTwo(app);
     const std::string board = store.GetString("DataLevelSave");
     const std::string cut = board.substr(0, board.size() - 2);
@@ -254,7 +233,7 @@ TEST(SaveRestartTest, KilledAfterTwoPlacementsResumesExactly) {
     const auto file = MakeTestDir() / "store.db";
     ASSERT_TRUE(RunAndKill([&] {
         auto store = SqliteStore::Open(file);
-        App app(*store);
+        StoreApp app(*store);
         PlaceTwo(app);
         // What the parent must find: written beside the store, outside it.
         WriteBytes(file.string() + ".expected", [&] {
@@ -268,7 +247,7 @@ TEST(SaveRestartTest, KilledAfterTwoPlacementsResumesExactly) {
 
     auto store = SqliteStore::Open(file);
     ASSERT_NE(store, nullptr);
-    App app(*store);
+    StoreApp app(*store);
     app.Run("level 20");
     const Snapshot s = Snapshot::Of(app.Game());
     EXPECT_EQ(

@@ -16,25 +16,10 @@
 #include "tests/engine/KilledChild.h"
 #include "tests/engine/StoreTestSupport.h"
 #include "tests/support/meta/KillingStore.h"
+#include "tests/support/scene/StoreApp.h"
 
 namespace hexolo::testing {
 namespace {
-
-struct App {
-    explicit App(KeyValueStore& store) : services{&store, &clock, &rng} {
-        world.emplace(WorldConfig{}, services);
-        scene = GameScene::Build(*world);
-        driver = std::make_unique<SimDriver>(*world, scene, &clock);
-    }
-    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
-
-    ManualWallClock clock{{2026, 12, 22, 10, 0, 0}};
-    Random rng{7};
-    WorldServices services;
-    std::optional<World> world;
-    GameScene scene;
-    std::unique_ptr<SimDriver> driver;
-};
 
 std::string Stored(const std::filesystem::path& file) {
     auto store = SqliteStore::Open(file);
@@ -54,7 +39,7 @@ TEST(CollectionKillTest, KilledBetweenAMilestoneFlagAndItsCreditPaysItOnceLater)
     ASSERT_TRUE(RunAndKill([&] {
         auto sqlite = SqliteStore::Open(file);
         KillingStore store(*sqlite);
-        App app(store);
+        StoreApp app(store);
         app.Run("start");
         store.KillAfterWriting("RewardCollection");  // the flag; the coins come after it
         app.Run("button HomeController.OnButtonCollection");
@@ -67,7 +52,7 @@ TEST(CollectionKillTest, KilledBetweenAMilestoneFlagAndItsCreditPaysItOnceLater)
 
     for (int open = 0; open < 2; ++open) {
         auto store = SqliteStore::Open(file);
-        App app(*store);
+        StoreApp app(*store);
         app.Run("start");
         app.Run("button HomeController.OnButtonCollection");
         app.Run("frames 120");

@@ -18,35 +18,20 @@
 #include "tests/engine/KilledChild.h"
 #include "tests/engine/StoreTestSupport.h"
 #include "tests/support/meta/KillingStore.h"
+#include "tests/support/scene/StoreApp.h"
 
 namespace hexolo::testing {
 namespace {
 
-// The whole app on a store, driven as hexolo-sim drives it.
-struct App {
-    explicit App(KeyValueStore& store) : services{&store, &clock, &rng} {
-        world.emplace(WorldConfig{}, services);
-        scene = GameScene::Build(*world);
-        driver = std::make_unique<SimDriver>(*world, scene, &clock);
-    }
-    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
-    // From the start-up (the daily reward's popup that opens by itself closed) to the drawing
-    // screen on the open picture.
-    void OpenDrawing() {
-        Run("start");
-        Run("button DailyRewardController.OnButtonClose");
-        Run("frames 30");  // its fade
-        Run("button PictureDraw.OnButtonDraw");
-        Run("wait-screen draw");
-    }
-
-    ManualWallClock clock{{2026, 12, 22, 10, 0, 0}};
-    Random rng{7};
-    WorldServices services;
-    std::optional<World> world;
-    GameScene scene;
-    std::unique_ptr<SimDriver> driver;
-};
+// From the start-up (the daily reward's popup that opens by itself closed) to the drawing
+// screen on the open picture.
+void OpenDrawing(StoreApp& app) {
+    app.Run("start");
+    app.Run("button DailyRewardController.OnButtonClose");
+    app.Run("frames 30");  // its fade
+    app.Run("button PictureDraw.OnButtonDraw");
+    app.Run("wait-screen draw");
+}
 
 class DrawKillTest : public ::testing::Test {
   protected:
@@ -73,8 +58,8 @@ class DrawKillTest : public ::testing::Test {
 TEST_F(DrawKillTest, KilledWhileHoldingKeepsThePencilsAndThePointsTogether) {
     ASSERT_TRUE(RunAndKill([&] {
         auto store = SqliteStore::Open(file);
-        App app(*store);
-        app.OpenDrawing();
+        StoreApp app(*store);
+        OpenDrawing(app);
         app.scene.Draw->PointDown();
         for (int i = 0; i < 180; ++i) app.driver->Frame();
         WriteBytes(file.string() + ".drawn", std::to_string(app.scene.Draw->Picture->CurrentPoint));
@@ -88,8 +73,8 @@ TEST_F(DrawKillTest, KilledInsideTheStopBetweenPencilsAndPointsLosesNothing) {
     ASSERT_TRUE(RunAndKill([&] {
         auto sqlite = SqliteStore::Open(file);
         KillingStore store(*sqlite);
-        App app(store);
-        app.OpenDrawing();
+        StoreApp app(store);
+        OpenDrawing(app);
         app.scene.Draw->PointDown();
         for (int i = 0; i < 120; ++i) app.driver->Frame();
         WriteBytes(file.string() + ".drawn", std::to_string(app.scene.Draw->Picture->CurrentPoint));
@@ -106,8 +91,8 @@ TEST_F(DrawKillTest, KilledBetweenOpeningTheNextPictureAndThePayNeitherLosesNorP
     ASSERT_TRUE(RunAndKill([&] {
         auto sqlite = SqliteStore::Open(file);
         KillingStore store(*sqlite);
-        App app(store);
-        app.OpenDrawing();
+        StoreApp app(store);
+        OpenDrawing(app);
         store.KillAfterWriting("UnlockPicture");  // written before the 25 coins are
         app.Run("draw-hold 80");
         WriteBytes(file.string() + ".survived", "the picture was not finished");
@@ -117,8 +102,8 @@ TEST_F(DrawKillTest, KilledBetweenOpeningTheNextPictureAndThePayNeitherLosesNorP
 
     {
         auto store = SqliteStore::Open(file);
-        App app(*store);
-        app.OpenDrawing();
+        StoreApp app(*store);
+        OpenDrawing(app);
         EXPECT_NE(app.Run("draw-hold 80").find("\"finished\":true"), std::string::npos);
     }
     EXPECT_EQ(Stored(), "0 pencils, 300 points, picture 1 open, 25 coins");
