@@ -311,16 +311,7 @@ bool UiPainter::PaintVector(GeometryBatch& batch, const UiDrawItem& item) {
         }
         return true;
     }
-    SDL_FPoint corners[4], uvs[4];
-    const Vec2 uv[4] = {{item.UvMin.x, item.UvMin.y},
-                        {item.UvMin.x, item.UvMax.y},
-                        {item.UvMax.x, item.UvMax.y},
-                        {item.UvMax.x, item.UvMin.y}};
-    for (int k = 0; k < 4; ++k) {
-        corners[k] = ToOutput(item.Corners[k]);
-        uvs[k] = AtlasPoint(frame, uv[k]);
-    }
-    batch.AddQuad(corners, uvs, item.Tint);
+    AddQuad(batch, item, frame, false);
     return true;
 }
 
@@ -331,14 +322,21 @@ void UiPainter::PaintQuad(GeometryBatch& batch, const UiDrawItem& item) {
     const SpriteFrame& f = FrameFor(item.Sprite);
     bool whole = item.UvMin == Vec2(0, 0) && item.UvMax == Vec2(1, 1);
     if (f.Border > 0 && whole) return PaintNineSlice(batch, item, f);
-    SDL_FPoint corners[4], uvs[4];
+    AddQuad(batch, item, f, item.Sprite.empty());
+}
+
+// The item's four corners over its UV rectangle of the frame; a flat item samples the frame's
+// middle only.
+void UiPainter::AddQuad(GeometryBatch& batch, const UiDrawItem& item, const SpriteFrame& frame,
+                        bool flat) const {
     const Vec2 uv[4] = {{item.UvMin.x, item.UvMin.y},
                         {item.UvMin.x, item.UvMax.y},
                         {item.UvMax.x, item.UvMax.y},
                         {item.UvMax.x, item.UvMin.y}};
+    SDL_FPoint corners[4], uvs[4];
     for (int k = 0; k < 4; ++k) {
         corners[k] = ToOutput(item.Corners[k]);
-        uvs[k] = item.Sprite.empty() ? AtlasPoint(f, {0.5f, 0.5f}) : AtlasPoint(f, uv[k]);
+        uvs[k] = AtlasPoint(frame, flat ? Vec2{0.5f, 0.5f} : uv[k]);
     }
     batch.AddQuad(corners, uvs, item.Tint);
 }

@@ -57,6 +57,8 @@ class UiPainter {
     void CollectParticles(World& world, const Object& object);
     void CollectLabel(World& world, const WorldLabel& label);
     void PaintQuad(GeometryBatch& batch, const UiDrawItem& item);
+    void AddQuad(GeometryBatch& batch, const UiDrawItem& item, const SpriteFrame& frame,
+                 bool flat) const;
     void PaintNineSlice(GeometryBatch& batch, const UiDrawItem& item, const SpriteFrame& f);
     void PaintFan(GeometryBatch& batch, const UiDrawItem& item);
     // An item whose sprite the world registers as a vector sprite; false when it has none.
