@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
+#include "look/Covered.h"
 
 namespace hexolo {
 
@@ -12,6 +13,10 @@ void FlashButton::Update(float dt) {
     if (Flash == nullptr) return;
     if (wait > 0) {
         wait -= dt;
+        return;
+    }
+    if (TimePlus == 0 && CoveredOnScreen(Owner())) {
+        wait = TimeWait;  // under a popup: no sweep this time
         return;
     }
     TimePlus += dt;

@@ -7,7 +7,8 @@ namespace hexolo {
 
 class Object;
 
-// A glint that sweeps across a button, pauses about TimeWait seconds, and sweeps again.
+// A glint that sweeps across a button, pauses about TimeWait seconds, and sweeps again; a sweep
+// due while a popup covers the button waits another TimeWait.
 class FlashButton : public Component {
   public:
     Object* Flash = nullptr;

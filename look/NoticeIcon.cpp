@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
+#include "look/Covered.h"
 
 namespace hexolo {
 
@@ -36,7 +37,8 @@ void NoticeIcon::StopPulse() {
 Routine NoticeIcon::Pulse() {
     for (;;) {
         co_await WaitSeconds(GetWorld().CosmeticRng().Range(MinWait, MaxWait));
-        if (Motion::Scale() < 1) continue;  // reduced motion: the badge stays still
+        // Still with reduced motion, and under a popup.
+        if (Motion::Scale() < 1 || CoveredOnScreen(Owner())) continue;
         GetWorld().Tweens().ScaleLocal(&Owner(), {PulseScale, PulseScale, PulseScale}, PulseTime);
         co_await WaitSeconds(PulseTime);
         GetWorld().Tweens().ScaleLocal(&Owner(), {1, 1, 1}, PulseTime);

@@ -5,7 +5,7 @@
 namespace hexolo {
 
 // The pulsing badge on home-screen buttons: while shown it waits a random 1 to 2 s, grows to
-// 1.2 times its size and back, and again.
+// 1.2 times its size and back, and again; it skips the pulse while a popup covers it.
 class NoticeIcon : public Component {
   public:
     static constexpr float PulseScale = 1.2f;

@@ -56,6 +56,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    found_.clear();
     world_->Register(raw);
     if (ActiveInHierarchy()) world_->Wake(raw);  // on an object being destroyed, until it goes
     if (ActiveInHierarchy() && !destroyPending_) {

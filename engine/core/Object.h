@@ -87,9 +87,19 @@ class Object : public std::enable_shared_from_this<Object> {
     }
     template <class T>
     T* GetComponent() const {
+        // The renderer and the UI ask the same few types of every object each frame; a found
+        // answer (or none) is kept until a component is added or the object goes.
+        const void* key = &kTypeKey<T>;
+        for (const Found& f : found_)
+            if (f.Key == key) return static_cast<T*>(f.Component);
+        T* result = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                result = t;
+                break;
+            }
+        found_.push_back({key, result});
+        return result;
     }
     // Searches this object and its parents.
     template <class T>
@@ -109,12 +119,19 @@ class Object : public std::enable_shared_from_this<Object> {
 
   private:
     friend class World;
+    template <class T>
+    static constexpr char kTypeKey = 0;  // one address per type
+    struct Found {
+        const void* Key;
+        void* Component;
+    };
     Object(World& world, std::string name) : Name(std::move(name)), world_(&world) {}
     void Attach(std::unique_ptr<Component> c);
     void DetachFromParent();
     void PropagateActive(bool wasActive);
 
     World* world_;
+    mutable std::vector<Found> found_;  // GetComponent's answers
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -132,6 +132,7 @@ void World::FlushDestroyed() {
                 Component* c = cp.get();
                 if (c->destroyed_) continue;
                 c->destroyed_ = true;
+                o->found_.clear();
                 Guarded("OnDestroy", [&] { c->OnDestroy(); });
                 routines_.StopAllOf(c);
             }

@@ -5,8 +5,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "look/FlashButton.h"
 #include "look/MyButton.h"
+#include "look/NoticeIcon.h"
 #include "look/Palette.h"
 #include "look/Widgets.h"
 #include "tests/support/WorldFixture.h"
@@ -59,6 +61,36 @@ TEST_F(LookWidgetsTest, AGlintIsHiddenBetweenSweepsAndCrossesTheButtonInOne) {
     StepSeconds(flash->TimeEnd / 2 + 0.1f);
     EXPECT_EQ(overlap(), 0.f) << "waiting again";
     EXPECT_EQ(button->Owner().FindChild("GlintMask"), flash->Flash->Parent());
+}
+
+// A popup over a button stills its glint and its badge (nobody sees them under the dimmer, and
+// every moving frame costs a redraw); they move again once it goes.
+TEST_F(LookWidgetsTest, GlintAndBadgeRestWhileAPopupCoversThem) {
+    world().CreateObject("EventSystem")->AddComponent<UiEventSystem>();
+    Object* canvas = &Canvas::Create(world())->Owner();
+    Button* button = Widgets::AddButton(world(), "Play", canvas, Look::kCentre, {560, 140}, {},
+                                        "PLAY", Look::kPlay, [] {});
+    Widgets::AddGlint(world(), button, 560);
+    NoticeIcon* badge = Widgets::Badge(world(), &button->Owner(), {250, 50});
+    badge->Show();
+    auto* cover = Canvas::Create(world());
+    cover->SortOrder = 10;
+    Image* dim = Widgets::Dim(world(), &cover->Owner(), 0.6f);
+    auto* flash = button->Owner().GetComponent<FlashButton>();
+    const Vec3 rest = flash->Flash->LocalPosition();
+    // Watches ten seconds, a frame at a time.
+    auto moved = [&] {
+        bool glint = false, pulse = false;
+        for (int i = 0; i < 600; ++i) {
+            Step();
+            glint = glint || !(flash->Flash->LocalPosition() == rest);
+            pulse = pulse || badge->Owner().LocalScale().x > 1.001f;
+        }
+        return std::pair{glint, pulse};
+    };
+    EXPECT_EQ(moved(), std::pair(false, false)) << "covered";
+    dim->Owner().SetActive(false);
+    EXPECT_EQ(moved(), std::pair(true, true)) << "uncovered";
 }
 
 TEST_F(LookWidgetsTest, MyButtonLabelSinksWhilePressed) {
