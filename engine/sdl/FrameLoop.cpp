@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/sdl/FramePace.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -15,6 +16,24 @@ namespace hexolo {
 namespace {
 
 constexpr int kDefaultFps = 60;
+
+bool IsInput(Uint32 type) {
+    switch (type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -62,13 +81,26 @@ void FrameLoop::PollEvents() {
             window_.WindowSize(w, h);
         }
         HandleLifecycle(e);
+        if (IsInput(e.type)) lastInput_ = SDL_GetPerformanceCounter();
         input_.Handle(e, world_, w, h);
     }
+}
+
+double FrameLoop::ChangedShare() const {
+    if (renderer_.LastDrawSkipped()) return 0;
+    if (renderer_.LastDrawWhole()) return 1;
+    int w = 0, h = 0;
+    window_.OutputSize(w, h);
+    if (w <= 0 || h <= 0) return 1;
+    double area = 0;
+    for (const SDL_Rect& r : renderer_.DirtyRects()) area += static_cast<double>(r.w) * r.h;
+    return area / (static_cast<double>(w) * h);
 }
 
 int FrameLoop::Run(const FrameLoopOptions& options) {
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    lastInput_ = last;
     int unchanged = 0;  // frames in a row that drew nothing new
     for (int frame = 0; options.Frames < 0 || frame < options.Frames; ++frame) {
         MatchScreenToWindow();
@@ -110,7 +142,10 @@ int FrameLoop::Run(const FrameLoopOptions& options) {
         // Without vsync (or when nothing was presented) wait out the rest of the frame. With
         // vsync a present waits for the display; one that came back well early (a vsync the
         // driver only claims, as a software GL's) is waited out as well.
-        const int fps = world_.TargetFrameRate() > 0 ? world_.TargetFrameRate() : kDefaultFps;
+        const int fps = FramePace::Rate(
+            world_.TargetFrameRate() > 0 ? world_.TargetFrameRate() : kDefaultFps,
+            options.FixedStep ? 0.0 : static_cast<double>(start - lastInput_) * tick,
+            ChangedShare());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
         const bool waited = window_.HasVsync() && !renderer_.LastDrawSkipped();
         if (!waited || spent < 0.75 / fps) {

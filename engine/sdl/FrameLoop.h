@@ -21,11 +21,12 @@ struct FrameLoopOptions {
 };
 
 // Runs the world in the window: events, World::Frame, present, pacing (vsync where the
-// renderer has it, else a sleep to the world's target frame rate, 60 when unset). Frames that
-// changed nothing are not presented again. The world's screen keeps its configured height and
-// takes the window's aspect. After two frames in a row that changed nothing, it waits for the
-// next event (or IdleWaitSeconds) instead of running frames at the full rate. Minimising, restoring and closing the window reach the world as
-// its pause, resume and quit.
+// renderer has it, else a sleep to the world's target frame rate, 60 when unset; half that for
+// small ambient changes while nobody touches the game, see FramePace). Frames that changed
+// nothing are not presented again. The world's screen keeps its configured height and takes the
+// window's aspect. After two frames in a row that changed nothing, it waits for the next event
+// (or IdleWaitSeconds) instead of running frames at the full rate. Minimising, restoring and
+// closing the window reach the world as its pause, resume and quit.
 class FrameLoop {
   public:
     FrameLoop(World& world, SdlWindow& window, SdlRenderer& renderer, SdlInput& input)
@@ -38,11 +39,13 @@ class FrameLoop {
     void PollEvents();
     void HandleLifecycle(const SDL_Event& e);
     void MatchScreenToWindow();
+    double ChangedShare() const;  // of the output the last frame drew again
 
     World& world_;
     SdlWindow& window_;
     SdlRenderer& renderer_;
     SdlInput& input_;
+    Uint64 lastInput_ = 0;  // performance counter at the last input event
 };
 
 }  // namespace hexolo

@@ -189,14 +189,18 @@ void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera, bool 
     const MeshRenderer* renderers[kKept];
     size_t count = 0;
     bool more = false;
-    for (const auto& component : object.Components()) {
-        if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+    // Most objects (the UI) have neither, which the object's kept answers tell without a cast.
+    const bool look = object.GetComponent<MeshRenderer>() != nullptr ||
+                      (!aboveUi && object.GetComponent<AboveUi>() != nullptr);
+    for (size_t i = 0; look && i < object.Components().size(); ++i) {
+        const Component* component = object.Components()[i].get();
+        if (auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
             if (count < kKept)
                 renderers[count++] = renderer;
             else
                 more = true;
         } else if (!aboveUi && component->Enabled() &&
-                   dynamic_cast<const AboveUi*>(component.get()) != nullptr) {
+                   dynamic_cast<const AboveUi*>(component) != nullptr) {
             aboveUi = true;
         }
     }
