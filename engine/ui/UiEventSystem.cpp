@@ -67,11 +67,13 @@ void UiEventSystem::OnDisable() {
     toHandlers_ = false;
 }
 
-Graphic* UiEventSystem::Raycast(Vec2 screen) const {
+Graphic* UiEventSystem::Raycast(Vec2 screen, const Object* over) const {
     auto canvases = CanvasesInOrder(GetWorld());
     for (auto ci = canvases.rbegin(); ci != canvases.rend(); ++ci) {
         auto nodes = CollectUiNodes(**ci);
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+            if (over != nullptr && it->Obj == over) return nullptr;  // the rest lies under it
+            if (over != nullptr && it->Obj->IsChildOf(over)) continue;
             if (!it->BlocksRaycasts || (it->Clipped && !it->Clip.Contains(screen))) continue;
             Graphic* g = it->Obj->GetComponent<Graphic>();
             if (!g || !g->Enabled() || !g->RaycastTarget) continue;

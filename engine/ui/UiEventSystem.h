@@ -28,8 +28,9 @@ class UiEventSystem : public Component {
 
     static UiEventSystem* Find(World& world);
 
-    // The topmost graphic that takes a press at this screen point.
-    Graphic* Raycast(Vec2 screen) const;
+    // The topmost graphic that takes a press at this screen point. With `over`, only graphics
+    // drawn over that object count (not the object, its children or what lies under it).
+    Graphic* Raycast(Vec2 screen, const Object* over = nullptr) const;
     UiPointerTarget* PressedTarget() const;
     bool PressGoesToHandlers() const { return toHandlers_; }
 

@@ -64,14 +64,18 @@ TEST_F(LookWidgetsTest, AGlintIsHiddenBetweenSweepsAndCrossesTheButtonInOne) {
 }
 
 // A popup over a button stills its glint and its badge (nobody sees them under the dimmer, and
-// every moving frame costs a redraw); they move again once it goes.
+// every moving frame costs a redraw); they move again once it goes. What lies under them does
+// not count.
 TEST_F(LookWidgetsTest, GlintAndBadgeRestWhileAPopupCoversThem) {
     world().CreateObject("EventSystem")->AddComponent<UiEventSystem>();
     Object* canvas = &Canvas::Create(world())->Owner();
+    // A backdrop that takes presses, drawn under the button (a sibling, not its parent).
+    Widgets::AddImage(Widgets::Full(world(), "Backdrop", canvas), Look::kPanel);
     Button* button = Widgets::AddButton(world(), "Play", canvas, Look::kCentre, {560, 140}, {},
                                         "PLAY", Look::kPlay, [] {});
     Widgets::AddGlint(world(), button, 560);
-    NoticeIcon* badge = Widgets::Badge(world(), &button->Owner(), {250, 50});
+    // On the button's corner, its centre over the backdrop.
+    NoticeIcon* badge = Widgets::Badge(world(), &button->Owner(), {290, 80});
     badge->Show();
     auto* cover = Canvas::Create(world());
     cover->SortOrder = 10;
