@@ -24,8 +24,7 @@ void CheckSettings(const PlanSettings& s) {
     Check(s.Players >= 1 && s.Players <= kMaxPlayers,
           "the number of players must be 1 to " + std::to_string(kMaxPlayers));
     Check(s.BottomScore >= 1,
-          "the lowest score must be at least 1 (a player without a score "
-          "is in no group)");
+          "the lowest score must be at least 1 (a player without a score is in no group)");
     Check(s.TopScore >= s.BottomScore, "the top score must not be below the lowest score");
     Check(s.Avatars >= 1, "there must be at least one avatar");
     Check(s.MaxScorePerReport >= 1, "the largest score per report must be at least 1");
