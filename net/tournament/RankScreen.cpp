@@ -70,7 +70,7 @@ ItemRank* Row(World& world, RankController& rank, Object* parent, std::string na
     item->ImageCup = W::Icon(world, W::Own(rect), "star", 54, {size.x / 2 - 360, 0}, kGold);
     item->TextCup = W::Label(world, W::Own(rect), "", kBodySize, {size.x / 2 - 260, 0}, {140, 90},
                              Color::White(), true);
-    item->ImageCoin = W::Icon(world, W::Own(rect), "coin", 54, {size.x / 2 - 160, 0}, kGold);
+    item->ImageCoin = W::Icon(world, W::Own(rect), "coin", 54, {size.x / 2 - 160, 0});
     item->TextCoin = W::Label(world, W::Own(rect), "", kBodySize, {size.x / 2 - 75, 0}, {110, 90},
                               Color::White(), true);
     return item;
@@ -79,7 +79,7 @@ ItemRank* Row(World& world, RankController& rank, Object* parent, std::string na
 void BuildHeader(World& world, RankController& rank, Object* root) {
     RectTransform* coins = W::Rect(world, "Coins", root, kTopLeft, {240, 90}, {150, -80});
     W::AddImage(coins, kPanel);
-    rank.CoinIcon = &W::Icon(world, W::Own(coins), "coin", 72, {-76, 0}, kGold)->Owner();
+    rank.CoinIcon = &W::Icon(world, W::Own(coins), "coin", 72, {-76, 0})->Owner();
     rank.TextCoin =
         W::Label(world, W::Own(coins), "0", 42, {30, 0}, {150, 90}, Color::White(), true);
     W::AddText(W::Rect(world, "Title", root, kTop, {480, 100}, {0, -80}), "TOURNAMENT", kTitleSize,
@@ -235,7 +235,7 @@ void BuildSuccess(World& world, Object* canvas) {
     success->TextRank = W::Label(world, box, "", kTitleSize, {0, 50}, {700, 100}, kGold, true);
     RectTransform* coins = W::Rect(world, "Coins", box, kCentre, {560, 100}, {0, -70});
     W::AddImage(coins, kBar);
-    W::Icon(world, W::Own(coins), "coin", 76, {-200, 0}, kGold);
+    W::Icon(world, W::Own(coins), "coin", 76, {-200, 0});
     success->TextCoin =
         W::Label(world, W::Own(coins), "", kHeadingSize, {40, 0}, {380, 100}, Color::White(), true);
     RectTransform* time = W::Rect(world, "ObjectTime", box, kCentre, {560, 100}, {0, -190});
@@ -261,8 +261,9 @@ RankController* Build(World& world, Object* canvas) {
     rank->Looks.SpriteBoardMe = {"rounded", kButton};
     rank->Looks.SpriteCupNormal = {"star", kGold};
     rank->Looks.SpriteCupMe = {"star", kYellow};
-    rank->Looks.SpriteCoinNormal = {"coin", kGold};
-    rank->Looks.SpriteCoinMe = {"coin", kYellow};
+    // The coin carries its own gold: untinted on every row (a tint would turn it bronze).
+    rank->Looks.SpriteCoinNormal = {"coin", Color::White()};
+    rank->Looks.SpriteCoinMe = {"coin", Color::White()};
     rank->Looks.ColorNormal = Color::White();
     rank->Looks.ColorMe = kYellow;
     // Everything above the tab bar, which stays on show below (the backdrop too).

@@ -13,6 +13,13 @@ namespace {
 
 class RankScreenTest : public TournamentFixture {};
 
+// Every coin picture at or below an object.
+void CollectCoins(const Object& object, std::vector<const Image*>& out) {
+    const Image* image = object.GetComponent<Image>();
+    if (image != nullptr && image->Sprite == "coin") out.push_back(image);
+    for (const Object* child : object.Children()) CollectCoins(*child, out);
+}
+
 TEST_F(RankScreenTest, AListOfSevenShowsSevenRowsAndThePodium) {
     rank().Show();
     Receive(List(7, 5));
@@ -48,6 +55,18 @@ TEST_F(RankScreenTest, ThePlayersRowGetsThePlayersLook) {
         EXPECT_EQ(other.ImageBoard->Tint, looks.SpriteBoardNormal.Tint);
         EXPECT_EQ(other.TextName->Tint, looks.ColorNormal);
     }
+}
+
+// The coin picture carries its own gold; a tint would turn it bronze.
+TEST_F(RankScreenTest, CoinsKeepTheirOwnGoldOnTheScreenItsRowsAndTheRewardPopUp) {
+    rank().Show();
+    Receive(List(7, 1));
+    ASSERT_NE(RankSuccess::Instance, nullptr);
+    std::vector<const Image*> coins;
+    CollectCoins(rank().Owner(), coins);
+    CollectCoins(RankSuccess::Instance->Owner(), coins);
+    EXPECT_GE(coins.size(), 7u + 2u);  // the rows, the wallet and the reward
+    for (const Image* coin : coins) EXPECT_EQ(coin->Tint, Color::White()) << coin->Owner().Name;
 }
 
 TEST_F(RankScreenTest, EachRowTellsTheCoinsItsRankPays) {
