@@ -147,7 +147,7 @@ void BuildComplete(World& world, DrawController& draw, Object* root) {
         Label(world, Own(panel), "", 48, {0, -150}, {820, 80}, Color::White(), true);
     RectTransform* reward = Rect(world, "Reward", Own(panel), kCentre, {360, 110}, {0, -270});
     AddImage(reward, kBar);
-    Icon(world, Own(reward), "coin", 84, {-100, 0}, kGold);
+    Icon(world, Own(reward), "coin", 84, {-100, 0});
     Label(world, Own(reward), "+", 52, {-20, 0}, {60, 100}, Color::White(), true);
     complete->TextCoin =
         Label(world, Own(reward), "25", 52, {60, 0}, {140, 100}, Color::White(), true);

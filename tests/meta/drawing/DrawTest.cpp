@@ -141,6 +141,20 @@ TEST_F(DrawTest, ReenteringRestoresTheFillAndThePenLineFromThePoints) {
               std::to_string(done * 100 / meadow.TotalPoint) + "%");
 }
 
+// The coin picture carries its own gold; a tint would turn it bronze.
+TEST_F(DrawTest, TheFinishedPanelsCoinIsUntinted) {
+    int coins = 0;
+    auto check = [&](auto& self, const Object& o) -> void {
+        if (const Image* image = o.GetComponent<Image>(); image && image->Sprite == "coin") {
+            ++coins;
+            EXPECT_EQ(image->Tint, Color::White()) << o.Name;
+        }
+        for (const Object* child : o.Children()) self(self, *child);
+    };
+    check(check, draw().Complete->Owner());
+    EXPECT_EQ(coins, 1);
+}
+
 TEST_F(DrawTest, HoldingTenSecondsDrawsOneAndAHalfTimesFaster) {
     SetPencils(1000);
     Open(0);
