@@ -86,17 +86,6 @@ void FrameLoop::PollEvents() {
     }
 }
 
-double FrameLoop::ChangedShare() const {
-    if (renderer_.LastDrawSkipped()) return 0;
-    if (renderer_.LastDrawWhole()) return 1;
-    int w = 0, h = 0;
-    window_.OutputSize(w, h);
-    if (w <= 0 || h <= 0) return 1;
-    double area = 0;
-    for (const SDL_Rect& r : renderer_.DirtyRects()) area += static_cast<double>(r.w) * r.h;
-    return area / (static_cast<double>(w) * h);
-}
-
 int FrameLoop::Run(const FrameLoopOptions& options) {
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -145,7 +134,7 @@ int FrameLoop::Run(const FrameLoopOptions& options) {
         const int fps = FramePace::Rate(
             world_.TargetFrameRate() > 0 ? world_.TargetFrameRate() : kDefaultFps,
             options.FixedStep ? 0.0 : static_cast<double>(start - lastInput_) * tick,
-            ChangedShare());
+            renderer_.LastChangedShare());
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * tick;
         const bool waited = window_.HasVsync() && !renderer_.LastDrawSkipped();
         if (!waited || spent < 0.75 / fps) {

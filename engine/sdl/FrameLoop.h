@@ -39,7 +39,6 @@ class FrameLoop {
     void PollEvents();
     void HandleLifecycle(const SDL_Event& e);
     void MatchScreenToWindow();
-    double ChangedShare() const;  // of the output the last frame drew again
 
     World& world_;
     SdlWindow& window_;

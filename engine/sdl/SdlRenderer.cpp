@@ -126,6 +126,13 @@ void SdlRenderer::AddFaceElements(const std::vector<ScreenFace>& faces) {
     }
 }
 
+double SdlRenderer::ChangedShare(const std::vector<SDL_Rect>& rects, int w, int h) {
+    if (w <= 0 || h <= 0) return 1;
+    double area = 0;
+    for (const SDL_Rect& r : rects) area += static_cast<double>(r.w) * r.h;
+    return std::min(1.0, area / (static_cast<double>(w) * h));
+}
+
 void SdlRenderer::DrawPart(int w, int h, const SDL_Rect* clip) {
     SDL_RenderSetClipRect(renderer_, clip);
     DrawFaces(faces_, w, h, clip, true);
@@ -146,6 +153,7 @@ void SdlRenderer::Draw(World& world) {
         lastBackdrop_ = backdrop_;
         const std::vector<SDL_Rect>& changed = diff_.Update(elements_, w, h);
         skipped_ = changed.empty();
+        changedShare_ = diff_.Whole() ? 1.0 : ChangedShare(changed, w, h);
         if (skipped_) return;
         // Only a target that keeps its pixels can be drawn again in parts.
         whole_ = !keepsPixels_ || diff_.Whole();
@@ -153,6 +161,7 @@ void SdlRenderer::Draw(World& world) {
     } else {
         skipped_ = false;
         whole_ = true;
+        changedShare_ = 1;
     }
     if (whole_) dirty_.assign(1, SDL_Rect{0, 0, w, h});
     batch_.ResetCount();

@@ -55,6 +55,9 @@ class SdlRenderer : public Renderer {
     // The rectangles the last frame drew: the whole output, or only what changed.
     const std::vector<SDL_Rect>& DirtyRects() const { return dirty_; }
     bool LastDrawWhole() const { return whole_; }
+    // The part of the output (0 to 1) that changed in the last frame, however it was drawn:
+    // 0 when it was skipped, 1 when changes are not tracked.
+    double LastChangedShare() const { return changedShare_; }
     // The surface the software renderer draws into, when it changes (a window's, after a
     // resize): spans and blits go straight into it. Null for none.
     void SetSurface(SDL_Surface* surface);
@@ -73,6 +76,8 @@ class SdlRenderer : public Renderer {
     void CollectElements();
     // Draws the frame into `clip` (all of it when null).
     void DrawPart(int w, int h, const SDL_Rect* clip);
+    // The part of a w x h output the rectangles cover (they do not overlap).
+    static double ChangedShare(const std::vector<SDL_Rect>& rects, int w, int h);
     void AddFaceElements(const std::vector<ScreenFace>& faces);
     // Mesh faces, over the backdrop or over what is drawn already.
     void DrawFaces(const std::vector<ScreenFace>& faces, int w, int h, const SDL_Rect* clip,
@@ -100,6 +105,7 @@ class SdlRenderer : public Renderer {
     bool skipUnchanged_ = false;
     bool skipped_ = false;
     bool whole_ = true;
+    double changedShare_ = 1;
     bool keepsPixels_ = false;  // a software renderer: what is not drawn again stays
     FrameDiff diff_;
     std::vector<DrawnElement> elements_;

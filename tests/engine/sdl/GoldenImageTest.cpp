@@ -185,14 +185,20 @@ TEST_P(GoldenImageTest, UnchangedFramesAreSkippedWhenAsked) {
     renderer->SetSkipUnchanged(true);
     Step();
     EXPECT_FALSE(renderer->LastDrawSkipped());
+    EXPECT_EQ(renderer->LastChangedShare(), 1) << "the first frame is new all over";
     Step();
     EXPECT_TRUE(renderer->LastDrawSkipped());
+    EXPECT_EQ(renderer->LastChangedShare(), 0);
     scene.FlippingTile->Rotate(Vec3{0, 1, 0}, 5, Space::World);
     Step();
     EXPECT_FALSE(renderer->LastDrawSkipped());
+    // One tile turning: a small part of the screen, on either renderer.
+    EXPECT_GT(renderer->LastChangedShare(), 0);
+    EXPECT_LT(renderer->LastChangedShare(), 0.2);
     renderer->ForceRedraw();
     Step();
     EXPECT_FALSE(renderer->LastDrawSkipped());
+    EXPECT_EQ(renderer->LastChangedShare(), 1);
 }
 
 // Two images that meet at a fractional pixel meet on screen too: no gap, on every path.
