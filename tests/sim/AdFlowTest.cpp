@@ -12,7 +12,7 @@
 #include "services/ads/PluginController.h"
 #include "services/ads/WaitShowAds.h"
 #include "sim/SimDriver.h"
-#include "tests/support/scene/GameFixture.h"
+#include "tests/support/scene/DriverFixture.h"
 
 namespace hexolo::testing {
 namespace {
@@ -24,18 +24,12 @@ constexpr const char* kLosingRecord =
     "10;500;5;0,02;1,12;2,02;3,12;4,02;5,12;6,22;7,12;8,22;9,12;10,02;11,32;12,02;13,32;14,02;"
     "15,12;16,22;17,12;18,22;19,12;20,02;21,32;22,02;23,32";
 
-class AdFlowTest : public GameFixture {
+class AdFlowTest : public DriverFixture {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        driver = std::make_unique<SimDriver>(world(), scene, &clock);
+        DriverFixture::SetUp();
         Run("ads fill");
     }
-    void TearDown() override {
-        driver.reset();
-        GameFixture::TearDown();
-    }
-    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
     bool Ok(const std::string& line) { return Run(line).find("\"ok\":true") != std::string::npos; }
 
     // A level with both ads loaded.
@@ -56,7 +50,6 @@ class AdFlowTest : public GameFixture {
     DesktopAdProvider& ads() { return *DesktopAdPanels::Provider(); }
     CurrencyManager& wallet() { return *scene.Wallet; }
 
-    std::unique_ptr<SimDriver> driver;
 };
 
 TEST_F(AdFlowTest, AWatchCellOpensOnceItsRewardedAdHasBeenWatched) {

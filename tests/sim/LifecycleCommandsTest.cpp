@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "sim/SimDriver.h"
-#include "tests/support/scene/GameFixture.h"
+#include "tests/support/scene/DriverFixture.h"
 
 namespace hexolo::testing {
 namespace {
@@ -24,24 +24,16 @@ class LifecycleRecorder : public Component {
     std::vector<std::string>* heard_;
 };
 
-class LifecycleCommandsTest : public GameFixture {
+class LifecycleCommandsTest : public DriverFixture {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        driver = std::make_unique<SimDriver>(world(), scene, &clock);
+        DriverFixture::SetUp();
         for (const char* name : {"First", "Second"})
             world().CreateObject(name)->AddComponent<LifecycleRecorder>(&heard);
         Object* off = world().CreateObject("Off");
         off->AddComponent<LifecycleRecorder>(&heard);
         off->SetActive(false);
     }
-    void TearDown() override {
-        driver.reset();
-        GameFixture::TearDown();
-    }
-    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
-
-    std::unique_ptr<SimDriver> driver;
     std::vector<std::string> heard;
 };
 

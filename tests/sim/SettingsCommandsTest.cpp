@@ -16,23 +16,15 @@
 #include "meta/settings/SettingController.h"
 #include "meta/wheel/WheelSpinController.h"
 #include "sim/SimDriver.h"
-#include "tests/support/scene/GameFixture.h"
+#include "tests/support/scene/DriverFixture.h"
 
 namespace hexolo::testing {
 namespace {
 
-class SettingsCommandsTest : public GameFixture {
+class SettingsCommandsTest : public DriverFixture {
   protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        driver = std::make_unique<SimDriver>(world(), scene, &clock);
-    }
-    void TearDown() override {
-        driver.reset();
-        GameFixture::TearDown();
-    }
     std::string Run(const std::string& line) {
-        const std::string answer = driver->Execute(line).value_or("");
+        const std::string answer = DriverFixture::Run(line);
         EXPECT_EQ(answer.rfind("{\"ok\":true", 0), 0u) << line << " -> " << answer;
         return answer;
     }
@@ -67,7 +59,6 @@ class SettingsCommandsTest : public GameFixture {
         return driver->RunUntil([] { return !WheelSpinController::Instance->isSpin; });
     }
 
-    std::unique_ptr<SimDriver> driver;
 };
 
 TEST_F(SettingsCommandsTest, SwitchesAnswerInStateAndRefuseBadNames) {

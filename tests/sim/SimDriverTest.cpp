@@ -13,7 +13,7 @@
 #include "sim/JsonWriter.h"
 #include "sim/SimCommand.h"
 #include "sim/SimDriver.h"
-#include "tests/support/scene/GameFixture.h"
+#include "tests/support/scene/DriverFixture.h"
 
 namespace hexolo::testing {
 namespace {
@@ -44,23 +44,13 @@ std::vector<std::vector<std::vector<int>>> ReadTray(const std::string& json) {
     return tray;
 }
 
-class SimDriverTest : public GameFixture {
+class SimDriverTest : public DriverFixture {
   protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        driver = std::make_unique<SimDriver>(world(), scene, &clock);
-    }
-    void TearDown() override {
-        driver.reset();
-        GameFixture::TearDown();
-    }
     std::string Run(const std::string& line) {
         const auto answer = driver->Execute(line);
         EXPECT_TRUE(answer.has_value()) << line;
         return answer.value_or("");
     }
-
-    std::unique_ptr<SimDriver> driver;
 };
 
 TEST_F(SimDriverTest, LevelSixThenStateShowsLocksWatchCellsStackAndTray) {

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "sim/SimDriver.h"
 #include "tests/engine/StoreTestSupport.h"
-#include "tests/support/scene/GameFixture.h"
+#include "tests/support/scene/DriverFixture.h"
 #include "tools/levels/CreateLevel.h"
 #include "tools/maps/CreateMap.h"
 
@@ -17,22 +17,16 @@ namespace hexolo::testing {
 namespace {
 
 // The driver on the game scene, able to open a tool as hexolo-sim does.
-class ToolCommandsTest : public GameFixture {
+class ToolCommandsTest : public DriverFixture {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        DriverFixture::SetUp();
         dataDir = MakeTestDir();
-        driver = std::make_unique<SimDriver>(world(), scene, &clock);
         driver->OpenTool = [this](ToolKind kind) {
             scene.TearDown(world());
             scene = GameScene::BuildTool(world(), kind, {dataDir, std::nullopt});
         };
     }
-    void TearDown() override {
-        driver.reset();
-        GameFixture::TearDown();
-    }
-    std::string Run(const std::string& line) { return driver->Execute(line).value_or(""); }
     // The screen pixel ("at") the state gives for a cell, as "X Y".
     std::string PixelOf(const std::string& state, const std::string& cellKey) {
         const std::regex at(cellKey + "[^}]*\"at\":\\[(-?\\d+),(-?\\d+)\\]");
@@ -42,7 +36,6 @@ class ToolCommandsTest : public GameFixture {
     }
 
     std::filesystem::path dataDir;
-    std::unique_ptr<SimDriver> driver;
 };
 
 TEST_F(ToolCommandsTest, ToolsNeedDeveloperModeAndAKnownName) {
