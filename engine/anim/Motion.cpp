@@ -21,4 +21,9 @@ float Seconds(float fullSeconds) {
     return fullSeconds * Scale();
 }
 
+float Faster(float dt) {
+    constexpr float kFastest = 0.2f;  // five times
+    return dt / std::max(Scale(), kFastest);
+}
+
 }  // namespace hexolo::Motion

@@ -13,6 +13,9 @@ float Scale();
 void SetScale(float scale);
 // A full-length animation's time at the current scale.
 float Seconds(float fullSeconds);
+// A frame's time for a motion that must still play out whole (a coin's flight, the wheel's
+// turn): sped up as motion is reduced, at most five times.
+float Faster(float dt);
 
 // Full lengths of the level's effects, in seconds.
 inline constexpr float kLift = 0.12f;        // a picked stack rising under the finger

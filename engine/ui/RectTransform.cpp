@@ -39,13 +39,7 @@ void RectTransform::Sync() const {
 void RectTransform::SyncSelf() const {
     Object& o = Owner();
     Vec3 local = o.LocalPosition();
-    const auto& components = o.Components();
-    if (components.size() != canvasCheckedAt_ || components.back().get() != canvasCheckedLast_) {
-        canvasCheckedAt_ = components.size();
-        canvasCheckedLast_ = components.back().get();
-        mayHoldCanvas_ = o.GetComponent<Canvas>() != nullptr;
-    }
-    if (const Canvas* canvas = mayHoldCanvas_ ? o.GetComponent<Canvas>() : nullptr) {
+    if (const Canvas* canvas = o.GetComponent<Canvas>()) {
         // The canvas root covers the window and maps reference units to pixels.
         size_ = canvas->Size();
         const_cast<RectTransform*>(this)->Pivot = {0.5f, 0.5f};

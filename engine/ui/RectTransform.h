@@ -71,11 +71,6 @@ class RectTransform : public Component {
     mutable Vec2 lastLocal_{};
     mutable Vec2 lastAnchorRef_{};
     mutable const Object* lastParent_ = nullptr;  // the parent the last layout was made in
-    // Whether the object holds a canvas, as its components stood when last looked (how many,
-    // and the last added): layouts ask this of every ancestor of every item in every frame.
-    mutable size_t canvasCheckedAt_ = SIZE_MAX;
-    mutable const Component* canvasCheckedLast_ = nullptr;
-    mutable bool mayHoldCanvas_ = true;
 };
 
 }  // namespace hexolo

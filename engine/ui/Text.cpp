@@ -9,9 +9,9 @@ std::vector<TextLine> Text::Lines() const {
     return ParseRichText(text_, FontSize, Tint.WithAlpha(1), RichText);
 }
 
-std::vector<PlacedRun> Text::Layout(const TextMeasurer& measurer, float pixelScale) const {
+const std::vector<PlacedRun>& Text::Layout(const TextMeasurer& measurer, float pixelScale) const {
     const RectTransform* rt = Rect();
-    UiRect box = rt ? rt->Rect() : UiRect{};
+    const UiRect box = rt ? rt->Rect() : UiRect{};
     TextLayoutOptions o;
     o.Alignment = Alignment;
     o.Wrap = Wrap;
@@ -19,10 +19,13 @@ std::vector<PlacedRun> Text::Layout(const TextMeasurer& measurer, float pixelSca
     o.LineSpacing = LineSpacing;
     o.BaseSize = FontSize;
     o.PixelScale = pixelScale;
-    LayoutInputs inputs{text_, FontSize, Tint, RichText, box, o, &measurer};
-    if (!hasLayout_ || !(inputs == laidOutFrom_)) {
+    // The alpha is left out: it is applied when drawn, so a fade needs no new layout.
+    const Color tint = Tint.WithAlpha(1);
+    const LayoutInputs& last = laidOutFrom_;
+    if (!hasLayout_ || last.Text != text_ || !(last.Tint == tint) || last.RichText != RichText ||
+        !(last.Box == box) || !(last.Options == o) || last.Measurer != &measurer) {
         laidOut_ = LayoutText(Lines(), box, o, measurer);
-        laidOutFrom_ = std::move(inputs);
+        laidOutFrom_ = {text_, tint, RichText, box, o, &measurer};
         hasLayout_ = true;
     }
     return laidOut_;

@@ -33,19 +33,18 @@ class Text : public Graphic {
     std::vector<TextLine> Lines() const;
     // Runs placed in the widget's local rectangle (reference units). `pixelScale` is the
     // number of pixels per reference unit, so measuring happens at the drawn size.
-    std::vector<PlacedRun> Layout(const TextMeasurer& measurer, float pixelScale = 1) const;
+    // Kept until the next call with other inputs.
+    const std::vector<PlacedRun>& Layout(const TextMeasurer& measurer, float pixelScale = 1) const;
 
   private:
     // What the last layout was made from: most labels are laid out alike frame after frame.
     struct LayoutInputs {
         std::string Text;
-        float FontSize = 0;
-        Color Tint;
+        Color Tint;  // without its alpha
         bool RichText = true;
         UiRect Box;
         TextLayoutOptions Options;
         const TextMeasurer* Measurer = nullptr;
-        bool operator==(const LayoutInputs&) const = default;
     };
 
     std::string text_;

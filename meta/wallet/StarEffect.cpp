@@ -10,13 +10,6 @@
 
 namespace hexolo {
 
-namespace {
-
-// Reduced motion runs the flight at most five times as fast; it still plays out.
-constexpr float kFastestMotion = 0.2f;
-
-}  // namespace
-
 void StarEffect::MoveCurve(const Vec3& destination, int32_t addCoin) {
     AddCoin = addCoin;
     Launch(destination);
@@ -69,7 +62,7 @@ Routine StarEffect::BeginFlight(Vec3 destination) {
 
 void StarEffect::Update(float dt) {
     if (!InFlight()) return;
-    dt /= std::max(Motion::Scale(), kFastestMotion);  // reduced motion: the same flight, sooner
+    dt = Motion::Faster(dt);  // reduced motion: the same flight, sooner
     Owner().Rotate({0, 0, 1}, TurnSpeed * dt, Space::World);
     if (IsScale)
         UpdateBurst(dt);

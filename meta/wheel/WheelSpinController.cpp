@@ -22,13 +22,6 @@
 
 namespace hexolo {
 
-namespace {
-
-// Reduced motion runs the turn at most five times as fast; it still plays out.
-constexpr float kFastestMotion = 0.2f;
-
-}  // namespace
-
 WheelSpinController* WheelSpinController::Instance = nullptr;
 
 WheelSpinController::WheelSpinController() {
@@ -161,7 +154,7 @@ void WheelSpinController::Credit(const Segment& segment) {
 
 void WheelSpinController::Update(float dt) {
     if (!isSpin) return;
-    dt /= std::max(Motion::Scale(), kFastestMotion);  // reduced motion: the same turn, sooner
+    dt = Motion::Faster(dt);  // reduced motion: the same turn, sooner
     spinTime += dt;
     z += dt * Speed;
     SetWheelAngle(z);
