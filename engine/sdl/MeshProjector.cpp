@@ -183,42 +183,21 @@ void MeshProjector::SortKeys() {
 
 void MeshProjector::Walk(const Object& object, const Mat4& parentToCamera, bool aboveUi) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    // One look at each component (the casts cost): its renderers, and whether it goes over
-    // the UI, which holds for all of its renderers wherever the AboveUi sits among them.
-    constexpr size_t kKept = 4;
-    const MeshRenderer* renderers[kKept];
-    size_t count = 0;
-    bool more = false;
-    // Most objects (the UI) have neither, which the object's kept answers tell without a cast.
-    const bool look = object.GetComponent<MeshRenderer>() != nullptr ||
-                      (!aboveUi && object.GetComponent<AboveUi>() != nullptr);
-    for (size_t i = 0; look && i < object.Components().size(); ++i) {
-        const Component* component = object.Components()[i].get();
-        if (auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
-            if (count < kKept)
-                renderers[count++] = renderer;
-            else
-                more = true;
-        } else if (!aboveUi && component->Enabled() &&
-                   dynamic_cast<const AboveUi*>(component) != nullptr) {
+    // The object's kept answers tell without a cast that most objects (the UI) draw nothing.
+    // An AboveUi lifts all of the object's renderers and all below it.
+    if (!aboveUi)
+        if (const auto* above = object.GetComponent<AboveUi>(); above && above->Enabled())
             aboveUi = true;
-        }
-    }
-    // A leaf with nothing to draw (most of the UI) needs no transform.
-    if (count == 0 && object.Children().empty()) return;
+    const bool draws = object.GetComponent<MeshRenderer>() != nullptr;
+    // A leaf with nothing to draw needs no transform.
+    if (!draws && object.Children().empty()) return;
     const Mat4 toCamera = parentToCamera * Mat4::TRS(object.LocalPosition(), object.LocalRotation(),
                                                      object.LocalScale());
-    auto add = [&](const MeshRenderer* renderer) {
-        if (renderer->Enabled() && renderer->Visible && renderer->MeshData)
-            AddMesh(*renderer, toCamera, aboveUi);
-    };
-    for (size_t i = 0; i < count; ++i) add(renderers[i]);
-    if (more) {
-        size_t seen = 0;
+    if (draws)
         for (const auto& component : object.Components())
-            if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get()))
-                if (seen++ >= kKept) add(renderer);
-    }
+            if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+                renderer && renderer->Enabled() && renderer->Visible && renderer->MeshData)
+                AddMesh(*renderer, toCamera, aboveUi);
     for (const Object* child : object.Children()) Walk(*child, toCamera, aboveUi);
 }
 

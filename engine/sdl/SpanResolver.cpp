@@ -327,7 +327,6 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
         lastSlot_ = SIZE_MAX;
     }
     for (auto& group : opaque_) group.Spans.clear();
-    translucent_.clear();
     blends_.clear();
     blendRows_.clear();
     spanCount_ = 0;
@@ -363,7 +362,6 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
             });
             const auto count = static_cast<uint32_t>(blendRows_.size()) - first;
             if (count > 0) {
-                translucent_.push_back(f);
                 blends_.push_back({f.Fill, first, count});
             }
             continue;
@@ -401,7 +399,6 @@ void SpanResolver::Resolve(const std::vector<ScreenFace>& faces,
     }
     if (!target)
         for (const auto& group : opaque_) spanCount_ += group.Spans.size();
-    std::reverse(translucent_.begin(), translucent_.end());
     std::reverse(blends_.begin(), blends_.end());
     if (target && (target->Background || target->BackgroundImage)) FillUncovered(*target);
     if (target) BlendTranslucent(*target);

@@ -73,9 +73,7 @@ class SpanResolver {
                  const std::vector<Vec2>& hullPoints, int width, int height,
                  const PixelTarget* target = nullptr, const SDL_Rect* clip = nullptr);
     const std::vector<ColorSpans>& Opaque() const { return opaque_; }
-    // The see-through faces that show, back to front, whole (to draw as triangles) ...
-    const std::vector<ScreenFace>& Translucent() const { return translucent_; }
-    // ... and as the spans of them that show, in the same order.
+    // The see-through faces that show, back to front, as the spans of them that show.
     const std::vector<BlendSpans>& TranslucentParts() const { return blends_; }
     const std::vector<PixelSpan>& TranslucentRows() const { return blendRows_; }
     size_t SpanCount() const { return spanCount_; }
@@ -109,7 +107,6 @@ class SpanResolver {
     std::unordered_map<uint32_t, size_t> colorIndex_;
     uint32_t lastKey_ = 0;  // the colour looked up last, as the painter's list repeats colours
     size_t lastSlot_ = SIZE_MAX;
-    std::vector<ScreenFace> translucent_;
     std::vector<BlendSpans> blends_;
     std::vector<PixelSpan> blendRows_;
     size_t spanCount_ = 0;

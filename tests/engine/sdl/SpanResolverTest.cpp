@@ -108,14 +108,14 @@ TEST_F(SpanResolverTest, SeeThroughTrianglesComeBackUnlessHidden) {
                                     Tri(150, 150, 180, 150, 160, 190, kBlue.WithAlpha(0.5f))};
     Square(tris, 20, 20, 80, kGreen);
     Resolve(tris);
-    ASSERT_EQ(resolver.Translucent().size(), 1u);  // the red one is behind the square
-    EXPECT_EQ(resolver.Translucent()[0].Fill, kBlue.WithAlpha(0.5f));
+    ASSERT_EQ(resolver.TranslucentParts().size(), 1u);  // the red one is behind the square
+    EXPECT_EQ(resolver.TranslucentParts()[0].Fill, kBlue.WithAlpha(0.5f));
     // And a see-through triangle in front hides nothing.
     tris = {Tri(40, 40, 60, 45, 50, 60, kRed)};
     Square(tris, 20, 20, 80, kGreen.WithAlpha(0.5f));
     Resolve(tris);
     EXPECT_GT(Count(kRed), 0);
-    EXPECT_EQ(resolver.Translucent().size(), 2u);
+    EXPECT_EQ(resolver.TranslucentParts().size(), 2u);
 }
 
 TEST_F(SpanResolverTest, SeeThroughFacesShowOnlyWhereNothingNearerHidesThem) {
