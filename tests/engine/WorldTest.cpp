@@ -110,6 +110,30 @@ TEST_F(JournalWorld, DestroyDuringFrameTakesEffectAtItsEnd) {
     EXPECT_TRUE(log.empty());
 }
 
+// A component that asks its object for another kind when it is destroyed.
+class AsksOnDestroy : public Component {
+  public:
+    explicit AsksOnDestroy(bool* sawRecorder) : saw_(sawRecorder) {}
+    void OnDestroy() override { *saw_ = Owner().GetComponent<Recorder>() != nullptr; }
+
+  private:
+    bool* saw_;
+};
+
+// GetComponent keeps its answers; adding a component or destroying the object must not leave
+// a stale one.
+TEST_F(JournalWorld, GetComponentSeesAddedComponentsAndNotDestroyedOnes) {
+    Object* o = world().CreateObject("O");
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    auto* recorder = o->AddComponent<Recorder>(&log, "r");
+    EXPECT_EQ(o->GetComponent<Recorder>(), recorder) << "found after it was added";
+    EXPECT_EQ(o->GetComponent<Component>(), recorder) << "the first of a base kind";
+    bool saw = true;
+    o->AddComponent<AsksOnDestroy>(&saw);  // destroyed after the recorder
+    world().Destroy(o);
+    EXPECT_FALSE(saw) << "a component already destroyed is not handed out";
+}
+
 TEST_F(WorldFixture, DestroyStopsRoutinesAndTweensOfTheObject) {
     struct Waiter : Component {
         int* resumed;
