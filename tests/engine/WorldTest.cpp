@@ -130,6 +130,7 @@ TEST_F(JournalWorld, GetComponentSeesAddedComponentsAndNotDestroyedOnes) {
     EXPECT_EQ(o->GetComponent<Component>(), recorder) << "the first of a base kind";
     bool saw = true;
     o->AddComponent<AsksOnDestroy>(&saw);  // destroyed after the recorder
+    ASSERT_EQ(o->GetComponent<Recorder>(), recorder);
     world().Destroy(o);
     EXPECT_FALSE(saw) << "a component already destroyed is not handed out";
 }
