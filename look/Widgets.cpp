@@ -96,6 +96,14 @@ Button* RoundButton(World& world, std::string name, Object* parent, Vec2 anchor,
     return button;
 }
 
+Button* CloseButton(World& world, Object* panel, Color tint, std::function<void()> onClick,
+                    Vec2 anchor, Vec2 at) {
+    Button* close = AddButton(world, "ButtonClose", panel, anchor, {90, 90}, at, "", tint,
+                              std::move(onClick));
+    AddIcon(world, Own(close), "close", 60);
+    return close;
+}
+
 Image* AddIcon(World& world, Object* parent, std::string sprite, float size, Color tint) {
     RectTransform* rect = Rect(world, "Icon", parent, {0.5f, 0.5f}, {size, size}, {0, 0});
     Image* image = AddImage(rect, tint, std::move(sprite));

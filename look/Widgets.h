@@ -56,6 +56,11 @@ Button* AddButton(World& world, std::string name, Object* parent, Vec2 anchor, V
 Button* RoundButton(World& world, std::string name, Object* parent, Vec2 anchor, Vec2 size, Vec2 at,
                     Color tint, std::string icon, float iconSize, std::function<void()> onClick);
 
+// A popup panel's close button ("ButtonClose"): a square with a cross, at the panel's top right
+// corner unless placed elsewhere.
+Button* CloseButton(World& world, Object* panel, Color tint, std::function<void()> onClick,
+                    Vec2 anchor = {1, 1}, Vec2 at = {-50, -50});
+
 // A centred icon on a widget that lets presses through to it.
 Image* AddIcon(World& world, Object* parent, std::string sprite, float size,
                Color tint = Color::White());

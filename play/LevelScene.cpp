@@ -173,9 +173,7 @@ void BuildSettingOverlay(World& world, GameController& game, Object* canvas) {
                   "home", [&game] { game.OnButtonHome(); });
     W::WideButton(world, "ButtonReset", &panel->Owner(), {0, -260}, {460, 120}, "REPLAY", kButton,
                   "refresh", [&game] { game.OnButtonReset(); });
-    Button* close = W::AddButton(world, "ButtonClose", &panel->Owner(), {1, 1}, {90, 90},
-                                 {-50, -50}, "", kLocked, [&game] { game.MoveSetting(); });
-    W::AddIcon(world, &close->Owner(), "close", 60);
+    W::CloseButton(world, &panel->Owner(), kLocked, [&game] { game.MoveSetting(); });
 }
 
 }  // namespace

@@ -45,9 +45,7 @@ void Build(World& world, BuyHeart& lives, Object* canvas) {
                                  [&lives] { lives.OnButtonWatch(); });
     RectTransform* ad = W::Rect(world, "Ad", &watch->Owner(), kLeft, {80, 80}, {70, 0});
     W::AddImage(ad, Color::White(), "ad")->RaycastTarget = false;
-    Button* close = W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "",
-                                 kButton, [&lives] { lives.OnButtonClose(); });
-    W::AddIcon(world, &close->Owner(), "close", 60);
+    W::CloseButton(world, box, kButton, [&lives] { lives.OnButtonClose(); });
 }
 
 }  // namespace hexolo::LivesScreen

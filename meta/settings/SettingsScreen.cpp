@@ -97,9 +97,7 @@ void Build(World& world, SettingController& settings, Object* canvas) {
                   "eye", [s] { s->OnButtonChinhSach(); });
     W::WideButton(world, "ButtonBack", box, {0, -510}, {600, 110}, "BACK", kGold, "check",
                   [s] { s->OnButtonBack(); });
-    Button* close = W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "",
-                                 kButton, [s] { s->OnButtonBack(); });
-    W::AddIcon(world, &close->Owner(), "close", 60);
+    W::CloseButton(world, box, kButton, [s] { s->OnButtonBack(); });
 
     settings.Che = W::Blocker(world, canvas, "CheSetting");
 }

@@ -27,12 +27,6 @@ using namespace Look;
 
 namespace {
 
-void CloseButton(World& world, Object* box, std::function<void()> onClick) {
-    Button* close = W::AddButton(world, "ButtonClose", box, kTopRight, {90, 90}, {-50, -50}, "",
-                                 kButton, std::move(onClick));
-    W::AddIcon(world, W::Own(close), "close", 60);
-}
-
 void BuildRename(World& world, Object* canvas) {
     const W::PopupParts popup = W::Popup(world, "PopupRename", canvas, {860, 640}, "YOUR NAME");
     auto* rename = W::Own(popup.Group)->AddComponent<PopupRename>();
@@ -50,7 +44,7 @@ void BuildRename(World& world, Object* canvas) {
     rename->InputField = input;
     W::WideButton(world, "ButtonRename", box, {0, -170}, {520, 130}, "RENAME", kPlay, "check",
                   [rename] { rename->OnButtonRename(); });
-    CloseButton(world, box, [rename] { rename->OnButtonClose(); });
+    W::CloseButton(world, box, kButton, [rename] { rename->OnButtonClose(); });
 }
 
 constexpr int kColumns = 4;
@@ -92,7 +86,7 @@ void BuildReAvatar(World& world, Object* canvas) {
     RectTransform* confirm = W::Rect(world, "Confirm", box, kBottom, {520, 130}, {0, 110});
     W::WideButton(world, "ButtonConfirm", W::Own(confirm), {}, {520, 130}, "OK", kPlay, "check",
                   [reAvatar] { reAvatar->OnButtonConfirm(); });
-    CloseButton(world, box, [reAvatar] { reAvatar->OnButtonClose(); });
+    W::CloseButton(world, box, kButton, [reAvatar] { reAvatar->OnButtonClose(); });
 }
 
 void BuildWaiting(World& world, Object* canvas) {

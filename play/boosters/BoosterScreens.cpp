@@ -45,9 +45,7 @@ void BuildSkillHint(World& world, GameController& game, Object* canvas) {
         W::Rect(world, "Title", &panel->Owner(), kTop, {640, 90}, {60, -70}), "", 56, kGold);
     hint->TextDescription =
         W::AddText(W::Rect(world, "Body", &panel->Owner(), kCentre, {640, 120}, {60, -40}), "", 36);
-    Button* close = W::AddButton(world, "ButtonClose", &panel->Owner(), {1, 1}, {90, 90},
-                                 {-50, -50}, "", kLocked, [hint] { hint->OnButtonClose(); });
-    W::AddIcon(world, W::Own(close), "close", 60);
+    W::CloseButton(world, &panel->Owner(), kLocked, [hint] { hint->OnButtonClose(); });
     game.NotifySkill = hint;
 }
 
@@ -72,9 +70,7 @@ void BuildBuySkill(World& world, GameController& game, Object* canvas) {
     popup->ButtonBuyByCoin = buy;
     W::WideButton(world, "ButtonWatch", box, {0, -290}, {520, 120}, "WATCH AD", kButton, "ad",
                   [popup] { popup->OnButtonWatch(); });
-    Button* close = W::AddButton(world, "ButtonClose", box, {1, 1}, {90, 90}, {-50, -50}, "",
-                                 kLocked, [popup] { popup->OnButtonClose(); });
-    W::AddIcon(world, W::Own(close), "close", 60);
+    W::CloseButton(world, box, kLocked, [popup] { popup->OnButtonClose(); });
     game.BuySkill = popup;
 }
 

@@ -122,9 +122,7 @@ void BuildReplay(World& world, GameController& game, Object* canvas) {
     replay->ButtonReplay = again->Owner().GetComponent<Image>();
     replay->ButtonActive = "rounded";
     replay->ButtonUnactive = "panel_outline";  // no life to spend: the button shows empty
-    Button* close = W::AddButton(world, "ButtonClose", box, kCentre, {90, 90}, {380, 250}, "",
-                                 kLocked, [replay] { replay->OnButtonClose(); });
-    W::AddIcon(world, &close->Owner(), "close", 60);
+    W::CloseButton(world, box, kLocked, [replay] { replay->OnButtonClose(); }, kCentre, {380, 250});
     game.PopupReplay = replay;
 }
 
