@@ -10,6 +10,7 @@
 #include "app/hexolo-demo-players/DemoConnection.h"
 #include "app/hexolo-demo-players/DemoPlan.h"
 #include "app/hexolo-demo-players/DemoSeeder.h"
+#include "net/protocol/Utf8.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ using namespace hexolo::demo;
 
 // The name and spaces up to ten characters (a name's bytes may be more).
 std::string Padded(const std::string& name) {
-    size_t characters = 0;
-    for (const char c : name) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    const size_t characters = hexolo::CountUtf8Characters(name);
     return name + std::string(characters < 10 ? 10 - characters : 0, ' ');
 }
 

@@ -95,10 +95,9 @@ bool BadgeOn(const Object* badge, const Object* other) {
     return false;
 }
 
-bool Inside(const UiRect& inner, const UiRect& outer) {
-    constexpr float kSlack = 0.5f;
-    return inner.X >= outer.X - kSlack && inner.Y >= outer.Y - kSlack &&
-           inner.XMax() <= outer.XMax() + kSlack && inner.YMax() <= outer.YMax() + kSlack;
+bool Inside(const UiRect& inner, const UiRect& outer, float slack = 0.5f) {
+    return inner.X >= outer.X - slack && inner.Y >= outer.Y - slack &&
+           inner.XMax() <= outer.XMax() + slack && inner.YMax() <= outer.YMax() + slack;
 }
 
 // A number or word drawn on its icon (the lives on the heart) lies wholly inside it.
@@ -169,12 +168,10 @@ void CheckOnScreen(const std::vector<Entry>& shown, const UiRect& fullScreen, co
                    float tolerance, std::vector<LayoutFinding>& out) {
     for (const Entry& e : shown) {
         const UiRect& screen = e.Type == Kind::Other ? fullScreen : safe;
-        const bool inside = e.Box.X >= screen.X - tolerance && e.Box.Y >= screen.Y - tolerance &&
-                            e.Box.XMax() <= screen.XMax() + tolerance &&
-                            e.Box.YMax() <= screen.YMax() + tolerance;
         // Wholly outside is parked out of sight (a pen waiting beside the screen).
-        const bool away = e.Box.Intersect(screen).Width <= 0 || e.Box.Intersect(screen).Height <= 0;
-        if (!inside && !away) out.push_back({"off screen: " + Describe(e)});
+        const UiRect common = e.Box.Intersect(screen);
+        const bool away = common.Width <= 0 || common.Height <= 0;
+        if (!Inside(e.Box, screen, tolerance) && !away) out.push_back({"off screen: " + Describe(e)});
     }
 }
 
@@ -290,9 +287,7 @@ std::vector<LayoutFinding> CheckBoardInView(World& world, const LayoutOptions& o
         return boxes;
     };
     std::vector<const CellLane*> cells, slots;
-    for (const auto& row : game->ListCellMap)
-        for (const CellLane* cell : row)
-            if (cell != nullptr) cells.push_back(cell);
+    for (const CellLane* cell : game->BoardCells()) cells.push_back(cell);
     for (const CellLane* slot : game->BottomCell)
         if (slot != nullptr) slots.push_back(slot);
     const std::vector<Entry> board = boxesOf(cells), tray = boxesOf(slots);

@@ -6,22 +6,16 @@
 #include "app/hexolo-demo-players/DemoConnection.h"
 #include "app/hexolo-demo-players/DemoSeeder.h"
 #include "tests/support/net/InProcessServer.h"
+#include "tests/support/net/NetTestSupport.h"
 
 namespace hexolo::demo {
 namespace {
 
 using testing::InProcessServer;
+using testing::ScratchDir;
 using testing::TestServerConfig;
 
 constexpr std::chrono::milliseconds kTimeout{5000};
-
-std::filesystem::path Scratch(const std::string& name) {
-    const char* base = std::getenv("HEXOLO_TEST_TMP");
-    const auto dir = std::filesystem::path(base != nullptr ? base : "/tmp") / ("demo-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 std::string ErrorOf(const ServerAddress& address, const DemoPlayer& player,
                     std::chrono::milliseconds timeout = kTimeout) {
@@ -34,7 +28,7 @@ std::string ErrorOf(const ServerAddress& address, const DemoPlayer& player,
 }
 
 TEST(DemoSeederTest, SeededPlayersFillTheGroupAnotherPlayerSees) {
-    InProcessServer server(TestServerConfig(Scratch("group")));
+    InProcessServer server(TestServerConfig(ScratchDir()));
     const ServerAddress address{"127.0.0.1", server.Port()};
     const std::vector<DemoPlayer> plan =
         MakeDemoPlan({.Players = 6, .TopScore = 2500, .BottomScore = 30});
@@ -73,7 +67,7 @@ TEST(DemoSeederTest, AServerThatIsNotThereOrRefusesIsAnErrorThatSaysSo) {
                   std::string::npos);
     }
 
-    server::ServerConfig config = TestServerConfig(Scratch("refusing"));
+    server::ServerConfig config = TestServerConfig(ScratchDir());
     config.Avatars = 5;
     config.MaxScorePerReport = 50;
     InProcessServer server(config);
