@@ -15,7 +15,7 @@
 #include "engine/ui/Screen.h"
 #include "sim/SimDriver.h"
 #include "tests/layout/LayoutCheck.h"
-#include "tests/support/scene/GameFixture.h"
+#include "tests/support/scene/DriverFixture.h"
 
 namespace hexolo::testing {
 namespace {
@@ -168,10 +168,10 @@ const auto* const kFonts = ::testing::AddGlobalTestEnvironment(new Fonts);
 
 using Param = std::tuple<size_t, Shape>;
 
-class ScreenLayoutTest : public GameFixture, public ::testing::WithParamInterface<Param> {
+class ScreenLayoutTest : public DriverFixture, public ::testing::WithParamInterface<Param> {
   protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        DriverFixture::SetUp();
         // As the window does: the world keeps its height and takes the window's shape, and text
         // is measured at the size it is drawn.
         const Shape& shape = std::get<1>(GetParam());
@@ -189,16 +189,13 @@ class ScreenLayoutTest : public GameFixture, public ::testing::WithParamInterfac
                  static_cast<float>(world().ScreenWidth()),
                  static_cast<float>(world().ScreenHeight()) -
                      static_cast<float>(shape.NotchTop + shape.NotchBottom) * toWorld});
-        driver = std::make_unique<SimDriver>(world(), scene, &clock);
     }
     void TearDown() override {
-        driver.reset();
         Screen::ResetSafeArea();
-        GameFixture::TearDown();
+        DriverFixture::TearDown();
     }
 
     std::unique_ptr<TtfTextMeasurer> measurer;
-    std::unique_ptr<SimDriver> driver;
 };
 
 TEST_P(ScreenLayoutTest, NothingLeavesTheScreenOrOverlaps) {

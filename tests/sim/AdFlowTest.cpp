@@ -49,7 +49,6 @@ class AdFlowTest : public DriverFixture {
     }
     DesktopAdProvider& ads() { return *DesktopAdPanels::Provider(); }
     CurrencyManager& wallet() { return *scene.Wallet; }
-
 };
 
 TEST_F(AdFlowTest, AWatchCellOpensOnceItsRewardedAdHasBeenWatched) {

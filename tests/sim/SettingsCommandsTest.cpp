@@ -58,7 +58,6 @@ class SettingsCommandsTest : public DriverFixture {
         Run("button WheelSpinController.OnButtonSpin");
         return driver->RunUntil([] { return !WheelSpinController::Instance->isSpin; });
     }
-
 };
 
 TEST_F(SettingsCommandsTest, SwitchesAnswerInStateAndRefuseBadNames) {
