@@ -1,6 +1,7 @@
 #include "engine/sdl/FrameDiff.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
@@ -50,6 +51,13 @@ std::vector<size_t> LongestIncreasing(const std::vector<size_t>& seq) {
 }
 
 }  // namespace
+
+SDL_Rect BoxAround(float x0, float y0, float x1, float y1, int after) {
+    const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    const int r = static_cast<int>(std::ceil(x1)) + after,
+              b = static_cast<int>(std::ceil(y1)) + after;
+    return {l, t, std::max(0, r - l), std::max(0, b - t)};
+}
 
 uint64_t MixBytes(uint64_t h, const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);

@@ -14,6 +14,8 @@ struct DrawnElement {
     SDL_Rect Box{0, 0, 0, 0};
 };
 
+// Where every element's hash starts.
+inline constexpr uint64_t kMixSeed = 0xcbf29ce484222325ull;
 // Folds raw bytes into a hash, 8 at a time: it only has to notice that something changed.
 uint64_t MixBytes(uint64_t hash, const void* data, size_t size);
 template <class T>
@@ -24,6 +26,10 @@ uint64_t MixValue(uint64_t hash, const T& value) {
 // What changed on screen from one frame to the next, as a few rectangles of output pixels:
 // every element that appeared, went, moved or changed, at its old and its new place, and every
 // one that changed its place in the drawing order.
+// The pixels a shape within these corners may touch: rounded out by a pixel, and by `after`
+// pixels right and below.
+SDL_Rect BoxAround(float x0, float y0, float x1, float y1, int after = 1);
+
 class FrameDiff {
   public:
     static constexpr size_t kMaxRects = 4;

@@ -108,7 +108,7 @@ void SdlRenderer::CollectElements() {
 
 void SdlRenderer::AddFaceElements(const std::vector<ScreenFace>& faces) {
     for (const ScreenFace& f : faces) {
-        uint64_t h = MixBytes(0xcbf29ce484222325ull, f.X, sizeof(float) * f.Count);
+        uint64_t h = MixBytes(kMixSeed, f.X, sizeof(float) * f.Count);
         h = MixBytes(h, f.Y, sizeof(float) * f.Count);
         h = MixValue(h, f.Fill);
         float x0 = f.X[0], x1 = f.X[0], y0 = f.Y[0], y1 = f.Y[0];
@@ -119,10 +119,7 @@ void SdlRenderer::AddFaceElements(const std::vector<ScreenFace>& faces) {
             y1 = std::max(y1, f.Y[k]);
         }
         // Corners are truncated before the fill: a pixel of margin covers either rounding.
-        const int l = static_cast<int>(std::floor(x0)) - 1,
-                  t = static_cast<int>(std::floor(y0)) - 1;
-        elements_.push_back({h, SDL_Rect{l, t, static_cast<int>(std::ceil(x1)) + 2 - l,
-                                         static_cast<int>(std::ceil(y1)) + 2 - t}});
+        elements_.push_back({h, BoxAround(x0, y0, x1, y1, 2)});
     }
 }
 

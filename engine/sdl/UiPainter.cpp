@@ -20,13 +20,6 @@ uint64_t MixString(uint64_t h, const std::string& s) {
     return MixBytes(MixValue(h, s.size()), s.data(), s.size());
 }
 
-// A rectangle from corner points, rounded out by a pixel either way.
-SDL_Rect BoxAround(float x0, float y0, float x1, float y1) {
-    const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
-    const int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
-    return {l, t, std::max(0, r - l), std::max(0, b - t)};
-}
-
 float CanvasScale(const UiDrawItem& item) {
     if (!item.Source) return 1;
     const Canvas* canvas = item.Source->GetComponentInParent<Canvas>();
@@ -172,7 +165,7 @@ SDL_Rect UiPainter::Bounds(const Sprite2D& p) {
 void UiPainter::AddElements(std::vector<DrawnElement>& out) {
     bounds_.clear();
     for (const UiDrawItem& item : items_) {
-        uint64_t h = 0xcbf29ce484222325ull;
+        uint64_t h = kMixSeed;
         h = MixValue(h, item.Type);
         h = MixValue(h, item.Corners);
         h = MixValue(h, item.Tint);
@@ -193,7 +186,7 @@ void UiPainter::AddElements(std::vector<DrawnElement>& out) {
     }
     for (const auto* list : {&worldParticles_, &canvasParticles_})
         for (const Sprite2D& p : *list) {
-            uint64_t h = MixValue(0xcbf29ce484222325ull, p.Centre);
+            uint64_t h = MixValue(kMixSeed, p.Centre);
             h = MixValue(h, p.Size);
             h = MixValue(h, p.Tint);
             h = MixValue(h, p.Frame);
