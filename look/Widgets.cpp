@@ -98,8 +98,8 @@ Button* RoundButton(World& world, std::string name, Object* parent, Vec2 anchor,
 
 Button* CloseButton(World& world, Object* panel, Color tint, std::function<void()> onClick,
                     Vec2 anchor, Vec2 at) {
-    Button* close = AddButton(world, "ButtonClose", panel, anchor, {90, 90}, at, "", tint,
-                              std::move(onClick));
+    Button* close =
+        AddButton(world, "ButtonClose", panel, anchor, {90, 90}, at, "", tint, std::move(onClick));
     AddIcon(world, Own(close), "close", 60);
     return close;
 }

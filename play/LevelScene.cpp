@@ -142,9 +142,8 @@ void BuildInGameScreen(World& world, GameController& game, Object* canvas) {
     game.FillScore->FillAmount = 0;
     game.TextScore = W::AddText(W::Full(world, "TextScore", &bar->Owner()), "0/0", 34);
 
-    Button* setting =
-        W::AddButton(world, "ButtonSetting", &top->Owner(), {1, 0.5f}, {110, 110}, {-75, 0}, "",
-                     kButton, [&game] { game.OnButtonSetting(); });
+    Button* setting = W::AddButton(world, "ButtonSetting", &top->Owner(), {1, 0.5f}, {110, 110},
+                                   {-75, 0}, "", kButton, [&game] { game.OnButtonSetting(); });
     W::AddIcon(world, &setting->Owner(), "gear", 80);
 
     game.TextSkillHammer = BoosterButton(

@@ -11,8 +11,8 @@ struct FramePace {
 
     // `changedShare` is the part of the screen the last frame drew again (0 to 1).
     static int Rate(int target, double sinceInput, double changedShare) {
-        const bool ambient = sinceInput >= kQuietSeconds && changedShare > 0 &&
-                             changedShare <= kSmallShare;
+        const bool ambient =
+            sinceInput >= kQuietSeconds && changedShare > 0 && changedShare <= kSmallShare;
         return ambient && target > 1 ? target / 2 : target;
     }
 };

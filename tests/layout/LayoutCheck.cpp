@@ -171,7 +171,8 @@ void CheckOnScreen(const std::vector<Entry>& shown, const UiRect& fullScreen, co
         // Wholly outside is parked out of sight (a pen waiting beside the screen).
         const UiRect common = e.Box.Intersect(screen);
         const bool away = common.Width <= 0 || common.Height <= 0;
-        if (!Inside(e.Box, screen, tolerance) && !away) out.push_back({"off screen: " + Describe(e)});
+        if (!Inside(e.Box, screen, tolerance) && !away)
+            out.push_back({"off screen: " + Describe(e)});
     }
 }
 
