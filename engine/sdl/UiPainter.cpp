@@ -138,14 +138,10 @@ SDL_Rect UiPainter::Bounds(const UiDrawItem& item) {
     for (const Vec2 c : item.Corners) widen(ToOutput(c));
     for (const UiVertex& v : item.Fan) widen(ToOutput(v.Position));
     if (item.Type == UiDrawItem::Kind::Text && item.Rotation == 0) {
-        // Text is drawn at its own size from the box's left edge, centred on it vertically.
-        const TextTextures::Entry e =
-            text_.Get(item.Text, measurer_.DrawnSize(item.FontSize), item.Bold);
-        const SDL_FPoint topLeft = ToOutput({item.Rect.X, item.Rect.YMax()});
-        const float top = topLeft.y + (item.Rect.Height * scaleY_ - static_cast<float>(e.H)) / 2;
-        widen({std::round(topLeft.x), std::round(top)});
-        widen({std::round(topLeft.x) + static_cast<float>(e.W),
-               std::round(top) + static_cast<float>(e.H)});
+        const PixelRect at =
+            TextPlace(item, text_.Get(item.Text, measurer_.DrawnSize(item.FontSize), item.Bold));
+        widen({at.X, at.Y});
+        widen({at.X + at.W, at.Y + at.H});
     }
     SDL_Rect box = BoxAround(x0, y0, x1, y1);
     if (item.Clipped) {
@@ -385,18 +381,20 @@ void UiPainter::PaintFan(GeometryBatch& batch, const UiDrawItem& item) {
     }
 }
 
+PixelRect UiPainter::TextPlace(const UiDrawItem& item, const TextTextures::Entry& e) const {
+    const SDL_FPoint topLeft = ToOutput({item.Rect.X, item.Rect.YMax()});
+    const float top = topLeft.y + (item.Rect.Height * scaleY_ - static_cast<float>(e.H)) / 2;
+    return {std::round(topLeft.x), std::round(top), static_cast<float>(e.W),
+            static_cast<float>(e.H)};
+}
+
 void UiPainter::PaintText(GeometryBatch& batch, const UiDrawItem& item) {
     TextTextures::Entry e = text_.Get(item.Text, measurer_.DrawnSize(item.FontSize), item.Bold);
     if (!e.Texture) return;
     batch.SetTexture(e.Texture);
     SDL_FRect uv{0, 0, static_cast<float>(e.W), static_cast<float>(e.H)};
     if (item.Rotation == 0) {
-        SDL_FPoint topLeft = ToOutput({item.Rect.X, item.Rect.YMax()});
-        float boxHeight = item.Rect.Height * scaleY_;
-        float top = topLeft.y + (boxHeight - static_cast<float>(e.H)) / 2;
-        batch.AddQuad(PixelRect{std::round(topLeft.x), std::round(top), static_cast<float>(e.W),
-                                static_cast<float>(e.H)},
-                      uv, item.Tint);
+        batch.AddQuad(TextPlace(item, e), uv, item.Tint);
         return;
     }
     SDL_FPoint corners[4];

@@ -49,6 +49,9 @@ class UiPainter {
         const SpriteFrame* Frame;
     };
     SDL_FPoint ToOutput(Vec2 screen) const;
+    // Where unturned text goes: at its own size from the box's left edge, centred on it
+    // vertically, on whole pixels.
+    PixelRect TextPlace(const UiDrawItem& item, const TextTextures::Entry& e) const;
     // The output pixels an item may touch, within its clip.
     SDL_Rect Bounds(const UiDrawItem& item);
     static SDL_Rect Bounds(const Sprite2D& sprite);
