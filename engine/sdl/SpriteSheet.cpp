@@ -1,9 +1,7 @@
 #include "engine/sdl/SpriteSheet.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
 
 #include "engine/sdl/Icons.h"
 

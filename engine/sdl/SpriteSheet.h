@@ -17,10 +17,10 @@ struct SpriteFrame {
 
 // Every sprite of the game's UI, drawn in code from vector shapes (Icons.h) with coverage in
 // alpha, packed into one RGBA sheet. Most are white or shaded in greys, so a tint colours them;
-// the coin carries its own gold (draw it white). Names: "white", "circle", "panel", "hex", the
-// icons "heart", "coin", "lock", "play", "gear", "hammer", "swap", "refresh", "star", "pencil",
-// "ad", "eye", "home", "close", "check", "avatar", and "glint" (a soft bar of light). An icon
-// may also be asked for as "icon_<name>", and the panel as "rounded".
+// the coin carries its own gold (draw it white). Names: "white", "circle", "panel",
+// "panel_outline", "hex", the icons "heart", "coin", "lock", "play", "gear", "hammer", "swap",
+// "refresh", "star", "pencil", "ad", "eye", "home", "close", "check", "avatar", and "glint" (a
+// soft bar of light). An icon may also be asked for as "icon_<name>", and the panel as "rounded".
 class SpriteSheet {
   public:
     static SpriteSheet Build();
