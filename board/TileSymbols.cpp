@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "board/templates/BoardTemplates.h"
+#include "board/templates/TemplateParts.h"
 #include "engine/render/Shapes.h"
 
 namespace hexolo {
@@ -12,7 +14,7 @@ bool TileSymbols::Shown = false;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 using Polygons = std::vector<std::vector<Vec2>>;
 
 // A regular polygon of `n` corners, the first at `phase` radians.
@@ -93,11 +95,8 @@ MeshRef TileSymbols::Mark(int32_t colorId) {
     const int32_t id = colorId < 0 || colorId >= Count ? Count - 1 : colorId;
     MeshRef& mesh = meshes[static_cast<size_t>(id)];
     if (!mesh) {
-        Polygons polygons = Shape(id);
-        const float size = BoardTemplates::TileRadius * 0.45f;
-        for (auto& polygon : polygons)
-            for (Vec2& p : polygon) p = p * size;
-        mesh = Shapes::FlatPolygons(polygons);
+        mesh = Shapes::FlatPolygons(
+            TemplateParts::Scaled(Shape(id), BoardTemplates::TileRadius * 0.45f));
     }
     return mesh;
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "board/CellLabel.h"
 #include "board/CellLane.h"
@@ -18,7 +19,7 @@ using namespace TemplateParts;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // Layers of one soft shadow, offset away from the light (which comes from the upper left).
 MeshRef ShadowLayers() {

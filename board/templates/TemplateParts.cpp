@@ -1,6 +1,7 @@
 #include "board/templates/TemplateParts.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "board/DebrisBody.h"
 #include "board/ItemCrack.h"
@@ -12,7 +13,7 @@ namespace hexolo::TemplateParts {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kDebrisPieces = 4;
 
 }  // namespace
