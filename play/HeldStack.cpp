@@ -1,6 +1,7 @@
 #include "play/HeldStack.h"
 
 #include "board/CellLane.h"
+#include "board/StackShadow.h"
 #include "board/templates/BoardTemplates.h"
 #include "engine/anim/Motion.h"
 #include "engine/core/Object.h"
@@ -12,12 +13,11 @@ namespace hexolo::HeldStack {
 namespace {
 
 // Where the lifted stack's shadow lies on the carrier: away from the light (upper left).
-constexpr Vec3 kShadowRest{0, 0, -0.004f};
-constexpr Vec3 kShadowLifted{0.07f, -0.12f, -0.004f};
+constexpr Vec3 kShadowLifted{0.07f, -0.12f, StackShadow::kRest.z};
 
 Object* Shadow(const CellLane& cell) {
     for (Object* child : cell.MoveObject->Children())
-        if (child->Name == "StackShadow") return child;
+        if (child->GetComponent<StackShadow>() != nullptr) return child;
     return nullptr;
 }
 
@@ -56,7 +56,7 @@ void Settle(CellLane& cell) {
         .SetEase(Ease::OutCubic);
     if (Object* shadow = Shadow(cell)) {
         tweens.Cancel(shadow);
-        tweens.MoveLocal(shadow, kShadowRest, time).SetEase(Ease::OutCubic);
+        tweens.MoveLocal(shadow, StackShadow::kRest, time).SetEase(Ease::OutCubic);
         tweens.ScaleLocal(shadow, Vec3::One(), time).SetEase(Ease::OutCubic);
     }
     // Over the buttons until it is home.

@@ -39,7 +39,7 @@ void AddStackShadow(World& world, CellLane* cell) {
         MeshObject(world, cell->MoveObject, "StackShadow", layers, BoardLooks::Get().Shadow);
     auto* renderer = obj->GetComponent<MeshRenderer>();
     renderer->Visible = false;
-    obj->SetLocalPosition({0, 0, -0.004f});
+    obj->SetLocalPosition(StackShadow::kRest);
     auto* shadow = obj->AddComponent<StackShadow>();
     shadow->Holder = cell->HexaObject;
     shadow->Shadow = renderer;
