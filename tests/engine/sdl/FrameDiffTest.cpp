@@ -11,6 +11,11 @@ std::vector<DrawnElement> Frame(std::initializer_list<DrawnElement> elements) {
     return elements;
 }
 
+// The frame every test starts from.
+std::vector<DrawnElement> Base() {
+    return Frame({{1, {10, 10, 20, 20}}, {2, {100, 100, 30, 30}}, {3, {0, 700, 50, 50}}});
+}
+
 bool Covers(const std::vector<SDL_Rect>& rects, const SDL_Rect& box) {
     for (const SDL_Rect& r : rects) {
         SDL_Rect both;
@@ -23,14 +28,14 @@ class FrameDiffTest : public ::testing::Test {
   protected:
     // The first frame is always drawn whole.
     void SetUp() override {
-        auto first = Frame({{1, {10, 10, 20, 20}}, {2, {100, 100, 30, 30}}, {3, {0, 700, 50, 50}}});
+        auto first = Base();
         ASSERT_TRUE(diff.Update(first, kW, kH).size() == 1 && diff.Whole());
     }
     FrameDiff diff;
 };
 
 TEST_F(FrameDiffTest, AnUnchangedFrameGivesNothing) {
-    auto same = Frame({{1, {10, 10, 20, 20}}, {2, {100, 100, 30, 30}}, {3, {0, 700, 50, 50}}});
+    auto same = Base();
     EXPECT_TRUE(diff.Update(same, kW, kH).empty());
     EXPECT_FALSE(diff.Whole());
 }
@@ -62,7 +67,7 @@ TEST_F(FrameDiffTest, ElementsThatComeOrGoGiveTheirBoxes) {
     EXPECT_TRUE(Covers(rects, {200, 200, 10, 10}));
     EXPECT_FALSE(Covers(rects, {0, 700, 50, 50}));
     // And removed again.
-    auto fewer = Frame({{1, {10, 10, 20, 20}}, {2, {100, 100, 30, 30}}, {3, {0, 700, 50, 50}}});
+    auto fewer = Base();
     rects = diff.Update(fewer, kW, kH);
     EXPECT_TRUE(Covers(rects, {200, 200, 10, 10}));
     EXPECT_FALSE(Covers(rects, {10, 10, 20, 20}));
@@ -99,12 +104,12 @@ TEST_F(FrameDiffTest, ManyChangesAreMergedIntoAFewRectangles) {
 }
 
 TEST_F(FrameDiffTest, TheWholeOutputAfterForgetANewSizeOrChangesToMostOfIt) {
-    auto same = Frame({{1, {10, 10, 20, 20}}, {2, {100, 100, 30, 30}}, {3, {0, 700, 50, 50}}});
+    auto same = Base();
     diff.Forget();
     diff.Update(same, kW, kH);
     EXPECT_TRUE(diff.Whole());
 
-    auto again = Frame({{1, {10, 10, 20, 20}}, {2, {100, 100, 30, 30}}, {3, {0, 700, 50, 50}}});
+    auto again = Base();
     const auto& resized = diff.Update(again, kW, kH + 10);
     EXPECT_TRUE(diff.Whole());
     ASSERT_EQ(resized.size(), 1u);
