@@ -58,7 +58,7 @@ std::optional<DemoCommandLine> ParseDemoCommandLine(const std::vector<std::strin
             if (flag == "--server") {
                 line.Server = Address(value);
             } else if (flag == "--players") {
-                plan.Players = Number<int>(flag, value, 1, 10000);
+                plan.Players = Number<int>(flag, value, 1, kMaxDemoPlayers);
             } else if (flag == "--seed") {
                 plan.Seed = Number<uint64_t>(flag, value, 0, std::numeric_limits<uint64_t>::max());
             } else if (flag == "--top") {

@@ -14,15 +14,14 @@ namespace {
 constexpr size_t kMaxNameCharacters = 10;
 // Scores wander this far (per mille) off the smooth curve, so the list does not look made.
 constexpr int kJitterPerMille = 120;
-constexpr int kMaxPlayers = 10000;
 
 void Check(bool ok, const std::string& why) {
     if (!ok) throw std::invalid_argument(why);
 }
 
 void CheckSettings(const PlanSettings& s) {
-    Check(s.Players >= 1 && s.Players <= kMaxPlayers,
-          "the number of players must be 1 to " + std::to_string(kMaxPlayers));
+    Check(s.Players >= 1 && s.Players <= kMaxDemoPlayers,
+          "the number of players must be 1 to " + std::to_string(kMaxDemoPlayers));
     Check(s.BottomScore >= 1,
           "the lowest score must be at least 1 (a player without a score is in no group)");
     Check(s.TopScore >= s.BottomScore, "the top score must not be below the lowest score");

@@ -7,6 +7,9 @@
 
 namespace hexolo::demo {
 
+// The most players one plan makes.
+inline constexpr int kMaxDemoPlayers = 10000;
+
 // What a demo group looks like, and the server's limits the score reports must keep to.
 struct PlanSettings {
     int Players = 49;
