@@ -1,7 +1,7 @@
 // Cost of one frame (update plus draw) through the SDL front end's software renderer into an
 // off-screen surface, beside the cost of an empty frame on the same target:
 //   EmptyFrame/W/H    a world with only a camera: clear and nothing else
-//   SceneFrame/W/H/T  600 tile objects on 60 bevelled hex plates standing on their base slab
+//   SceneFrame/W/H/T/D 600 tile objects on 60 bevelled hex plates standing on their base slab
 //                     (board tilted T degrees), a soft see-through shadow under every stack,
 //                     every top tile flipping, 40 UI elements (panels, icons, fill bars and
 //                     text), over a gradient backdrop
@@ -135,6 +135,8 @@ void EmptyFrame(benchmark::State& state) {
 
 void SceneFrame(benchmark::State& state) {
     Target target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    // As in the game's window: each frame compared with the last, only what changed drawn.
+    target.renderer.SetSkipUnchanged(state.range(3) != 0);
     BuildBoard(target.world, static_cast<float>(state.range(2)));
     BuildBenchUi(target.world, 40);
     target.world.Frame(1.f / 60);
@@ -146,9 +148,11 @@ void SceneFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(EmptyFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-// Third argument: the board's tilt in degrees (0: seen straight on, stacks show only their tops).
+// Third argument: the board's tilt in degrees (0: seen straight on, stacks show only their tops);
+// fourth: 1 compares each frame with the last and draws only what changed, as the window does.
 BENCHMARK(SceneFrame)
-    ->Args({540, 960, 0})
-    ->Args({540, 960, 25})
-    ->Args({1080, 1920, 0})
+    ->Args({540, 960, 0, 0})
+    ->Args({540, 960, 25, 0})
+    ->Args({540, 960, 25, 1})
+    ->Args({1080, 1920, 0, 0})
     ->Unit(benchmark::kMillisecond);
